@@ -1,0 +1,48 @@
+// A run-time error: a classic error number, its message, and what the system said and about which path.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class RunTimeError : public std::runtime_error
+{
+public:
+    // The error numbers the program can raise, with the messages users know them by.
+    enum Number : int {
+        OutOfMemory = 7,
+        InternalError = 51,
+        BadFileNameOrNumber = 52,
+        FileNotFound = 53,
+        FileAlreadyOpen = 55,
+        DeviceIOError = 57,
+        BadRecordNumber = 63,
+        TooManyFiles = 67,
+        DeviceUnavailable = 68,
+        PermissionDenied = 70,
+        PathFileAccessError = 75,
+        PathNotFound = 76,
+    };
+
+    RunTimeError(int number, std::string path = {}, std::string reason = {});
+
+    // The error for a failed system call on path, from its errno value.
+    static RunTimeError fromErrno(int errnoValue, const std::string &path);
+
+    static const char *messageFor(int number);
+
+    int number() const { return numberValue; }
+    std::string message() const { return what(); }
+    // The path the error is about; empty when it is about none.
+    const std::string &path() const { return pathValue; }
+    // The operating system's own words for the failure; empty when it gave none.
+    const std::string &reason() const { return reasonValue; }
+
+private:
+    int numberValue;
+    std::string pathValue;
+    std::string reasonValue;
+};
+
+} // namespace platform
