@@ -1,5 +1,6 @@
-// Tarnvel: starts the application with its one window.
+// Tarnvel: starts the application with its one window, on the file or directory it is handed.
 #include "platform/runtime/sessionbus.h"
+#include "window/commandline.h"
 #include "window/frmmain.h"
 #include "window/sessionlanguage.h"
 
@@ -7,13 +8,19 @@
 
 int main(int argc, char *argv[])
 {
+    CommandLine commandLine(argc, argv);
+    if (commandLine.asksForInformation()) // --help or --version: no window, and no display needed
+        return commandLine.printInformation();
     platform::refuseSessionBusLaunch(); // before Qt looks for the bus
-    QApplication application(argc, argv);
+    QApplication application(commandLine.qtArgc(), commandLine.qtArgv());
     const SessionLanguage language(application);
+    if (!commandLine.takeRest())
+        return CommandLine::UsageStatus;
     // Ties the window to its desktop entry, for the icon and name a Wayland desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarnvel.Tarnvel"));
     frmMain window;
     window.Form_Load();
     window.show();
+    commandLine.handTo(window);
     return application.exec();
 }

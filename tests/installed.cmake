@@ -27,7 +27,8 @@ gtest_discover_tests(filetype_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT ${time_l
 
 # The real program, driven as a user would under Xvfb.
 if(TARNVEL_SESSION_TESTS)
-  add_executable(e2e_tests e2e/harness.cpp e2e/e2e_test.cpp e2e/closing_test.cpp e2e/menukeys_test.cpp e2e/nowrite_test.cpp)
+  add_executable(e2e_tests e2e/harness.cpp e2e/e2e_test.cpp e2e/closing_test.cpp e2e/menukeys_test.cpp e2e/nowrite_test.cpp
+    e2e/handed_test.cpp)
   target_link_libraries(e2e_tests PRIVATE tarnvel_testsupport GTest::gtest_main xcb)
   target_compile_definitions(e2e_tests PRIVATE TARNVEL_PROGRAM="${TARNVEL_VIEWER}")
   add_test(NAME end_to_end COMMAND xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" $<TARGET_FILE:e2e_tests>)

@@ -26,7 +26,12 @@ QString errorReportText(const platform::RunTimeError &error)
 
 void showErrorReport(QWidget *parent, const platform::RunTimeError &error)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarnvel"), errorReportText(error), QMessageBox::Ok, parent);
+    showReport(parent, errorReportText(error));
+}
+
+void showReport(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarnvel"), text, QMessageBox::Ok, parent);
     // Not modal: the window system drops a close request for a window that a modal dialog
     // blocks, and closing the window must always end the program. Instead the window's own
     // controls take no input until the report is dismissed.

@@ -1,4 +1,4 @@
-// Dropped files and directories, turned into the navigator's own moves.
+// Dropped and handed-over files and directories, turned into the navigator's own moves.
 #include "window/filedrop.h"
 
 #include "platform/controls/controlfault.h"
@@ -43,7 +43,7 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
         const QString path = platform::firstLocalPath(drop->mimeData()->urls());
         if (!path.isEmpty()) {
             drop->acceptProposedAction();
-            dropped(path);
+            take(path, Unlisted::ShowNavigator);
         }
         return true;
     }
@@ -52,7 +52,7 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void FileDrop::dropped(const QString &path)
+void FileDrop::take(const QString &path, Unlisted unlisted)
 {
     platform::runHandler([&] {
         if (platform::isDirectory(path)) {
@@ -63,9 +63,11 @@ void FileDrop::dropped(const QString &path)
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
         navigateTo(slash == 0 ? QStringLiteral("/") : path.left(slash));
         // The rest of a large directory may still be being read: the file is chosen once it is listed.
-        files->whenListed([this, name = path.mid(slash + 1)] {
+        files->whenListed([this, path, unlisted, name = path.mid(slash + 1)] {
             if (files->selectName(name))
                 emit Chosen();
+            else if (unlisted == Unlisted::OpenByPath)
+                emit ChosenByPath(path);
             else
                 emit Opened();
         });

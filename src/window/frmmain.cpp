@@ -89,7 +89,7 @@ frmMain::frmMain()
     new MenuKeys(this, menuBar(), file);
     for (QWidget *control : std::initializer_list<QWidget *> { pb, Drive1, Dir1, File1 })
         new FocusMark(control); // every control the keyboard reaches shows when it has it
-    auto *drop = new FileDrop(this, Drive1, Dir1, File1);
+    drop = new FileDrop(this, Drive1, Dir1, File1);
     pb->drawBeforeEventsOf(runtime);
 
     connect(open, &QAction::triggered, this, &frmMain::open_Click);
@@ -100,6 +100,7 @@ frmMain::frmMain()
     connect(File1, &platform::FileListBox::Click, this, &frmMain::File1_Click);
     connect(drop, &FileDrop::Chosen, this, &frmMain::File1_Click);
     connect(drop, &FileDrop::Opened, this, &frmMain::open_Click);
+    connect(drop, &FileDrop::ChosenByPath, this, &frmMain::showByPath);
 
     focusNavigator();
 }
@@ -153,27 +154,58 @@ void frmMain::File1_Click()
 {
     // A failure about the chosen file is reported and the program goes on; any other ends it.
     handle([this] {
-        if (!composeFilePath())
+        if (composeFilePath())
+            showChosen();
+    }, [this](const platform::RunTimeError &error) { readFailed(error); });
+}
+
+void frmMain::showByPath(const QString &path)
+{
+    handle([this, &path] {
+        dirPath = Dir1->Path();
+        filePath = path;
+        showChosen();
+    }, [this](const platform::RunTimeError &error) { readFailed(error); });
+}
+
+void frmMain::showChosen()
+{
+    // A selection during a render is drawn once the running render has stopped and closed its
+    // file; the click that started that render does it, so renders never nest.
+    if (render.isRunning()) {
+        render.requestStop();
+        return;
+    }
+    screen::ScreenRenderer::Outcome outcome;
+    do {
+        if (!openScreenFile())
             return;
-        // A selection during a render is drawn once the running render has stopped and closed its
-        // file; the click that started that render does it, so renders never nest.
-        if (render.isRunning()) {
-            render.requestStop();
-            return;
-        }
-        screen::ScreenRenderer::Outcome outcome;
-        do {
-            if (!openScreenFile())
-                return;
-            ScaledLayout::hide(frameNavigator);
-            describePicture(tr("Being drawn: %1"));
-            outcome = render.ShowScreen();
-            describePicture(tr("Shows %1"));
-        } while (outcome == screen::ScreenRenderer::Outcome::Stopped && !closing);
-    }, [this](const platform::RunTimeError &error) {
-        // A read failed; the render has closed the file and the picture stays as far as it got.
-        describePicture(tr("Shows %1 as far as it could be read"));
-        showErrorReport(this, error);
+        ScaledLayout::hide(frameNavigator);
+        describePicture(tr("Being drawn: %1"));
+        outcome = render.ShowScreen();
+        describePicture(tr("Shows %1"));
+    } while (outcome == screen::ScreenRenderer::Outcome::Stopped && !closing);
+}
+
+void frmMain::readFailed(const platform::RunTimeError &error)
+{
+    // The render has closed the file.
+    describePicture(tr("Shows %1 as far as it could be read"));
+    showErrorReport(this, error);
+}
+
+void frmMain::openHanded(const QString &path)
+{
+    // After the window is shown, so that the drawing is seen from its first pixel.
+    QTimer::singleShot(0, this, [this, path] { drop->take(path, FileDrop::Unlisted::OpenByPath); });
+}
+
+void frmMain::refuseAddress(const QString &address)
+{
+    QTimer::singleShot(0, this, [this, address] {
+        showReport(this, tr("Only files on this computer can be opened, and this address names something elsewhere: "
+                            "save the file to a folder here, then open it from there.")
+                             + QStringLiteral("\n\n") + address);
     });
 }
 

@@ -11,6 +11,7 @@
 
 #include <exception>
 
+class FileDrop;
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -33,6 +34,13 @@ public:
     // Sets the light-grey backgrounds; called once before the window is first shown.
     void Form_Load();
 
+    // A file or directory the desktop handed over at start (an absolute path, its exact bytes),
+    // taken once the window runs: a directory is opened in the navigator; a file is chosen there as
+    // a click on it is, or opened by its path when the list does not show it (hidden, or gone).
+    void openHanded(const QString &path);
+    // An address handed over that names no file on this computer: the report says so.
+    void refuseAddress(const QString &address);
+
     screen::Colour BackColor() const { return backColour; }
     void setBackColor(screen::Colour colour);
 
@@ -48,6 +56,13 @@ private:
     void Drive1_Change();
     void File1_Click();
 
+    // Opens filePath as file number 1 and draws it; during a render, only asks it to stop, and the
+    // click that started it draws filePath once it has.
+    void showChosen();
+    // A file handed over that the file list does not show, chosen by its path.
+    void showByPath(const QString &path);
+    // A read failed: the picture stays as far as it got, and the report says why.
+    void readFailed(const platform::RunTimeError &error);
     // Re-reads the file list and composes filePath from the directory and the selected name;
     // on failure shows the report and returns false.
     bool composeFilePath();
@@ -71,6 +86,7 @@ private:
     platform::FileListBox *File1;
     QMenu *file;
     QAction *open;
+    FileDrop *drop;
 
     QString dirPath;  // the directory list's path when the last file was selected
     QString filePath; // the full path of the last file selected

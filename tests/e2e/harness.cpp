@@ -28,11 +28,22 @@ void xdotool(const std::string &arguments)
     ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
 }
 
-Program::Program(const std::string &directory, const std::vector<std::string> &prefix,
-                 const std::vector<std::pair<std::string, std::string>> &environment)
+Program::Program(const std::string &directory, const std::vector<std::string> &prefix, const Environment &environment,
+                 const std::vector<std::string> &arguments)
 {
     std::vector<std::string> command = prefix;
     command.push_back(TARNVEL_PROGRAM);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    start(directory, command, environment);
+}
+
+Program::Program(const Launcher &launcher, const std::string &directory, const Environment &environment)
+{
+    start(directory, launcher.command, environment);
+}
+
+void Program::start(const std::string &directory, std::vector<std::string> command, const Environment &environment)
+{
     pid = ::fork();
     if (pid == 0) {
         // The program draws on the X server under test, whatever platform the caller set.

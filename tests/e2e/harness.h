@@ -34,13 +34,24 @@ constexpr int FileListLeft = 56, FileListTop = 144;
 std::string run(const std::string &command);
 void xdotool(const std::string &arguments);
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// A command that starts the program itself, as a desktop's launcher does.
+struct Launcher
+{
+    std::vector<std::string> command;
+};
+
 // The program, started in a directory; it is killed if a test leaves it running.
 class Program
 {
 public:
-    // prefix runs the program (a tracer, say); environment is added to the test's own.
+    // prefix runs the program (a tracer, say); arguments follow its name; environment is added to
+    // the test's own.
     explicit Program(const std::string &directory, const std::vector<std::string> &prefix = {},
-                     const std::vector<std::pair<std::string, std::string>> &environment = {});
+                     const Environment &environment = {}, const std::vector<std::string> &arguments = {});
+    // The launcher's process, which starts the program and may end before it.
+    Program(const Launcher &launcher, const std::string &directory, const Environment &environment = {});
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -48,6 +59,8 @@ public:
     std::optional<int> waitForExit(Clock::duration limit);
 
 private:
+    void start(const std::string &directory, std::vector<std::string> command, const Environment &environment);
+
     pid_t pid = -1;
     std::optional<int> status;
 };
@@ -156,8 +169,8 @@ std::string click(std::pair<int, int> client, int x, int y);
 struct Session
 {
     Session(Display &display, const std::string &directory, const std::vector<std::string> &prefix = {},
-            const std::vector<std::pair<std::string, std::string>> &environment = {})
-        : display(display), program(directory, prefix, environment)
+            const Environment &environment = {}, const std::vector<std::string> &arguments = {})
+        : display(display), program(directory, prefix, environment, arguments)
     {
     }
     // Waits for the window; false if it did not appear.

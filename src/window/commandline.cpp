@@ -1,0 +1,134 @@
+// The viewer's command line, read by its exact bytes: Qt's options, --help, --version, and one name.
+#include "window/commandline.h"
+
+#include "platform/filesystem/filename.h"
+#include "platform/filesystem/paths.h"
+#include "window/frmmain.h"
+#include "window/sessionlanguage.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool isOption(const char *word)
+{
+    return word[0] == '-' && word[1] != '\0'; // "-" alone is a name
+}
+
+// A word in a message on the terminal, as the terminal shows the bytes it was given.
+QString shown(QByteArrayView word)
+{
+    return QString::fromLocal8Bit(word);
+}
+
+bool printed(const QString &text, std::FILE *stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
+} // namespace
+
+CommandLine::CommandLine(int argc, char *argv[])
+{
+    int word = 0;
+    for (; word < argc && (word == 0 || std::strcmp(argv[word], "--") != 0); ++word)
+        qtWords.push_back(argv[word]);
+    qtCount = static_cast<int>(qtWords.size());
+    qtWords.push_back(nullptr);
+    for (++word; word < argc; ++word)
+        afterEnd.push_back(argv[word]);
+}
+
+bool CommandLine::asksForInformation() const
+{
+    for (int word = 1; word < qtCount; ++word) {
+        if (std::strcmp(qtWords[word], "--help") == 0 || std::strcmp(qtWords[word], "--version") == 0)
+            return true;
+    }
+    return false;
+}
+
+int CommandLine::printInformation()
+{
+    // The first of the two asked for is answered, as GNU programs do.
+    bool help = false;
+    for (int word = 1; word < qtCount && !help; ++word) {
+        if (std::strcmp(qtWords[word], "--version") == 0)
+            return printed(QStringLiteral("tarnvel " TARNVEL_VERSION "\n"), stdout) ? 0 : 1;
+        help = std::strcmp(qtWords[word], "--help") == 0;
+    }
+    int count = 1;
+    QCoreApplication application(count, qtWords.data()); // only for the session's language
+    const SessionLanguage language(application);
+    const QString text = tr("Usage: tarnvel [OPTION]... [FILE | DIRECTORY]\n"
+                            "Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,\n"
+                            "then the colours, cell by cell.\n"
+                            "\n"
+                            "With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the\n"
+                            "navigator there; with neither, opens the navigator in the working directory.\n"
+                            "\n"
+                            "      --help     display this help and exit\n"
+                            "      --version  output version information and exit\n"
+                            "      --         take every argument after it as a name, even one that starts with '-'\n"
+                            "\n"
+                            "Qt's standard options, such as -platform or -style, are taken too.\n");
+    return printed(text, stdout) ? 0 : 1;
+}
+
+bool CommandLine::takeRest()
+{
+    std::vector<QByteArray> given;
+    QString problem;
+    for (int word = 1; word < qtCount && problem.isEmpty(); ++word) {
+        if (isOption(qtWords[word]))
+            problem = tr("tarnvel: unrecognised option '%1'").arg(shown(qtWords[word]));
+        else
+            given.emplace_back(qtWords[word]);
+    }
+    for (const char *word : afterEnd)
+        given.emplace_back(word);
+    if (problem.isEmpty() && given.size() > 1)
+        problem = tr("tarnvel: one file or directory at a time: '%1' is one too many").arg(shown(given[1]));
+    if (!problem.isEmpty()) {
+        printed(problem + QLatin1Char('\n') + tr("Usage: tarnvel [OPTION]... [FILE | DIRECTORY]") + QLatin1Char('\n')
+                    + tr("Try 'tarnvel --help' for more information.") + QLatin1Char('\n'),
+                stderr);
+        return false;
+    }
+    named = !given.empty();
+    if (named)
+        name = given.front();
+    return true;
+}
+
+void CommandLine::handTo(frmMain &window) const
+{
+    if (!named)
+        return;
+    // An address is a scheme followed by "://"; anything else is a path, whatever it holds.
+    static const QRegularExpression address(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QString asText = QString::fromLatin1(name);
+    if (address.match(asText).hasMatch()) {
+        const QUrl url = QUrl::fromEncoded(name);
+        const QString host = url.host();
+        const QString path = url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0
+                && (host.isEmpty() || host == QLatin1String("localhost"))
+            ? platform::firstLocalPath({ url })
+            : QString();
+        if (path.isEmpty())
+            window.refuseAddress(shown(name));
+        else
+            window.openHanded(path);
+        return;
+    }
+    // A relative name is taken in the working directory; should that be gone, the name as given
+    // leads to the report of a path that cannot be found.
+    const QString path = platform::decodeFileName(name);
+    const QString absolute = platform::absolutePath(platform::workingDirectory(), path);
+    window.openHanded(absolute.isEmpty() ? path : absolute);
+}
