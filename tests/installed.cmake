@@ -2,8 +2,9 @@
 # server, the preview program's exact PNGs, and the file type as GIO and Qt see it. The build runs
 # them on the programs it made (tests/CMakeLists.txt); the package's autopkgtest runs them on the
 # installed ones (TARNVEL_TEST_INSTALLED). In: TARNVEL_VIEWER and TARNVEL_THUMBNAILER, the programs,
-# and TARNVEL_MIME_PACKAGE, the MIME package to add to the system's database (none: the installed one).
-# Each group has a label (previews, filetype, viewer) that ctest -L picks.
+# TARNVEL_MIME_PACKAGE, the MIME package to add to the system's database, and TARNVEL_DESKTOP_PREFIX,
+# where to stage an install that the desktop's clients find (none: the installed ones).
+# Each group has a label (previews, filetype, viewer, desktop) that ctest -L picks.
 find_package(GTest REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui)
 include(GoogleTest)
@@ -35,4 +36,21 @@ if(TARNVEL_SESSION_TESTS)
   # Two servers starting at once may pick the same display. The longest test starts first, so that
   # the others run beside it.
   set_tests_properties(end_to_end PROPERTIES RESOURCE_LOCK xvfb ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 900 COST 10000 LABELS viewer)
+
+  # The desktop's clients opening a screen in the viewer, in a session with a bus of its own.
+  add_executable(desktop_e2e_tests e2e/harness.cpp e2e/desktop_test.cpp)
+  target_link_libraries(desktop_e2e_tests PRIVATE tarnvel_testsupport GTest::gtest_main xcb)
+  target_compile_definitions(desktop_e2e_tests PRIVATE TARNVEL_PROGRAM="${TARNVEL_VIEWER}" TARNVEL_DESKTOP_PREFIX="${TARNVEL_DESKTOP_PREFIX}")
+  add_test(NAME end_to_end_desktop
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktopsession xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset"
+            $<TARGET_FILE:desktop_e2e_tests>)
+  set_tests_properties(end_to_end_desktop PROPERTIES RESOURCE_LOCK xvfb ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" LABELS desktop)
+  if(TARNVEL_DESKTOP_PREFIX)
+    # This build installed under that prefix, with the caches that installing a package updates.
+    add_test(NAME desktop_install_is_staged COMMAND sh -c "rm -rf \"$0\" && \"$1\" --install \"$2\" --component tarnvel --prefix \"$0\" >/dev/null \
+      && update-mime-database \"$0/share/mime\" && update-desktop-database \"$0/share/applications\""
+      ${TARNVEL_DESKTOP_PREFIX} ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
+    set_tests_properties(desktop_install_is_staged PROPERTIES FIXTURES_SETUP desktop_install)
+    set_tests_properties(end_to_end_desktop PROPERTIES FIXTURES_REQUIRED desktop_install)
+  endif()
 endif()

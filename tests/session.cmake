@@ -18,7 +18,7 @@ add_executable(language_e2e_tests e2e/harness.cpp e2e/languages_test.cpp)
 target_link_libraries(language_e2e_tests PRIVATE tarnvel_testsupport GTest::gtest_main xcb PkgConfig::ATSPI)
 target_compile_definitions(language_e2e_tests PRIVATE TARNVEL_PROGRAM="$<TARGET_FILE:tarnvel>")
 add_test(NAME end_to_end_languages
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibilitysession xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset"
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktopsession xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset"
           $<TARGET_FILE:language_e2e_tests>)
 set_tests_properties(end_to_end_languages PROPERTIES RESOURCE_LOCK xvfb ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
 
