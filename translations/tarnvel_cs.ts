@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Použití: tarnvel [PŘEPÍNAČ]... [SOUBOR | SLOŽKA]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Zobrazuje soubory obrazovek ZX Spectra tak, jak je kreslil počítač: bitmapu šedě na černé,
+pak barvy, pole po poli.
+
+Se SOUBOREM (cestou nebo adresou file://) zobrazí tento soubor, se SLOŽKOU v ní otevře
+navigátor, bez obojího otevře navigátor v pracovním adresáři.
+
+      --help     vypíše tuto nápovědu a skončí
+      --version  vypíše informace o verzi a skončí
+      --         všechny další argumenty bere jako názvy, i když začínají znakem „-“
+
+Přijímá také standardní přepínače Qt, například -platform nebo -style.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel: nerozpoznaný přepínač „%1“</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel: vždy jen jeden soubor nebo složka: „%1“ je navíc</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>Více informací získáte příkazem „tarnvel --help“.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -159,7 +204,11 @@
     </message>
     <message>
         <source>Shows %1 as far as it could be read</source>
-        <translation>Zobrazeno, kam až šlo přečíst: %1</translation>
+        <translation>Zobrazeno, nakolik bylo možné přečíst: %1</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Otevřít lze jen soubory v tomto počítači a tato adresa ukazuje jinam: uložte soubor do složky v tomto počítači a otevřete ho odtamtud.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Aufruf: tarnvel [OPTION]… [DATEI | ORDNER]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Zeigt Bildschirmdateien des ZX Spectrum so, wie die Maschine sie zeichnete: die Bitmap in
+Grau auf Schwarz, dann die Farben, Zelle für Zelle.
+
+Mit einer DATEI (einem Pfad oder einer file://-Adresse) zeigt es diese Datei, mit einem
+ORDNER öffnet es dort den Navigator, ohne beides öffnet es den Navigator im
+Arbeitsverzeichnis.
+
+      --help     diese Hilfe anzeigen und beenden
+      --version  Versionsinformationen anzeigen und beenden
+      --         alle folgenden Argumente als Namen nehmen, auch wenn sie mit „-“ beginnen
+
+Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenommen.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel: Unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel: Nur eine Datei oder ein Ordner auf einmal: „%1“ ist zu viel</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>„tarnvel --help“ gibt weitere Informationen.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -80,7 +126,7 @@
     </message>
     <message>
         <source>The file no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
-        <translation>Die Datei existiert nicht mehr: Sie wurde vielleicht verschoben, umbenannt oder gelöscht. Wählen Sie eine andere.</translation>
+        <translation>Die Datei existiert nicht mehr: Möglicherweise wurde sie verschoben, umbenannt oder gelöscht. Wählen Sie eine andere.</translation>
     </message>
     <message>
         <source>The disk could not be read: check that it is still connected and not damaged, then try again.</source>
@@ -104,7 +150,7 @@
     </message>
     <message>
         <source>The folder no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
-        <translation>Der Ordner existiert nicht mehr: Er wurde vielleicht verschoben, umbenannt oder gelöscht. Wählen Sie einen anderen.</translation>
+        <translation>Der Ordner existiert nicht mehr: Möglicherweise wurde er verschoben, umbenannt oder gelöscht. Wählen Sie einen anderen.</translation>
     </message>
     <message>
         <source>This is not a screen file but a device, a pipe or a socket: choose a file instead.</source>
@@ -120,7 +166,7 @@
     </message>
     <message>
         <source>The system is using this file and will not let it be read now: try again later, or choose another.</source>
-        <translation>Das System verwendet diese Datei und lässt sie gerade nicht lesen: Versuchen Sie es später erneut oder wählen Sie eine andere.</translation>
+        <translation>Das System verwendet diese Datei, sie kann jetzt nicht gelesen werden: Versuchen Sie es später erneut oder wählen Sie eine andere.</translation>
     </message>
     <message>
         <source>The file changed while it was being opened: choose it again.</source>
@@ -159,7 +205,11 @@
     </message>
     <message>
         <source>Shows %1 as far as it could be read</source>
-        <translation>Angezeigt, so weit lesbar: %1</translation>
+        <translation>Angezeigt, soweit lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Es lassen sich nur Dateien auf diesem Computer öffnen, und diese Adresse verweist auf etwas anderswo: Speichern Sie die Datei in einem Ordner hier und öffnen Sie sie von dort.</translation>
     </message>
 </context>
 <context>

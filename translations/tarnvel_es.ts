@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Uso: tarnvel [OPCIÓN]... [ARCHIVO | CARPETA]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Muestra archivos de pantalla de ZX Spectrum tal como los dibujaba la máquina: el mapa de
+bits en gris sobre negro y después los colores, celda a celda.
+
+Con un ARCHIVO (una ruta o una dirección file://), muestra ese archivo; con una CARPETA,
+abre en ella el panel de navegación; sin ninguno de los dos, lo abre en el directorio de
+trabajo.
+
+      --help     muestra esta ayuda y termina
+      --version  muestra la información de la versión y termina
+      --         toma como nombres todos los argumentos que le siguen, aunque empiecen por &apos;-&apos;
+
+También se aceptan las opciones estándar de Qt, como -platform o -style.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel: opción no reconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel: un solo archivo o carpeta cada vez: &apos;%1&apos; sobra</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>Pruebe &apos;tarnvel --help&apos; para más información.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -143,7 +189,7 @@
     </message>
     <message>
         <source>No screen shown yet. Choose one in the navigator.</source>
-        <translation>Todavía no se muestra ninguna pantalla. Elija una en el navegador.</translation>
+        <translation>Todavía no se muestra ninguna pantalla. Elija una en el panel de navegación.</translation>
     </message>
     <message>
         <source>Choose a drive, a directory and a screen file to show.</source>
@@ -155,11 +201,15 @@
     </message>
     <message>
         <source>Shows %1</source>
-        <translation>Muestra: %1</translation>
+        <translation>Se muestra: %1</translation>
     </message>
     <message>
         <source>Shows %1 as far as it could be read</source>
-        <translation>Muestra, hasta donde se pudo leer: %1</translation>
+        <translation>Se muestra, hasta donde se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Solo se pueden abrir archivos de este equipo, y esta dirección señala algo que está en otro lugar: guarde el archivo en una carpeta de este equipo y ábralo desde allí.</translation>
     </message>
 </context>
 <context>

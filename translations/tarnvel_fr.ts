@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Utilisation : tarnvel [OPTION]... [FICHIER | DOSSIER]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Affiche les fichiers d&apos;écran du ZX Spectrum comme la machine les dessinait : l&apos;image en
+gris sur noir, puis les couleurs, case par case.
+
+Avec un FICHIER (un chemin ou une adresse file://), affiche ce fichier ; avec un DOSSIER,
+ouvre le panneau de navigation dans ce dossier ; sans l&apos;un ni l&apos;autre, l&apos;ouvre dans le
+dossier de travail.
+
+      --help     afficher cette aide et quitter
+      --version  afficher les informations de version et quitter
+      --         prendre chaque argument qui suit pour un nom, même s&apos;il commence par « - »
+
+Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel : option non reconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel : un seul fichier ou dossier à la fois : « %1 » est de trop</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>Saisissez « tarnvel --help » pour plus d&apos;informations.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
-        <translation>Erreur d&apos;exécution &apos;%1&apos; :</translation>
+        <translation>Erreur d&apos;exécution &apos;%1&apos;&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -72,67 +118,67 @@
     </message>
     <message>
         <source>The computer ran out of memory: close other programs and try again.</source>
-        <translation>L&apos;ordinateur manque de mémoire : fermez d&apos;autres programmes et réessayez.</translation>
+        <translation>L&apos;ordinateur manque de mémoire&#xa0;: fermez d&apos;autres programmes et réessayez.</translation>
     </message>
     <message>
         <source>The file&apos;s name cannot be used as it is: rename the file or move it to a shorter path.</source>
-        <translation>Le nom du fichier ne peut pas être utilisé tel quel : renommez le fichier ou déplacez-le vers un chemin plus court.</translation>
+        <translation>Le nom du fichier ne peut pas être utilisé tel quel&#xa0;: renommez le fichier ou déplacez-le vers un chemin plus court.</translation>
     </message>
     <message>
         <source>The file no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
-        <translation>Le fichier n&apos;existe plus : il a peut-être été déplacé, renommé ou supprimé. Choisissez-en un autre.</translation>
+        <translation>Le fichier n&apos;existe plus&#xa0;: il a peut-être été déplacé, renommé ou supprimé. Choisissez-en un autre.</translation>
     </message>
     <message>
         <source>The disk could not be read: check that it is still connected and not damaged, then try again.</source>
-        <translation>Le disque n&apos;a pas pu être lu : vérifiez qu&apos;il est toujours connecté et qu&apos;il n&apos;est pas endommagé, puis réessayez.</translation>
+        <translation>Le disque n&apos;a pas pu être lu&#xa0;: vérifiez qu&apos;il est toujours connecté et qu&apos;il n&apos;est pas endommagé, puis réessayez.</translation>
     </message>
     <message>
         <source>Too many files are open on this computer: close some programs and try again.</source>
-        <translation>Trop de fichiers sont ouverts sur cet ordinateur : fermez quelques programmes et réessayez.</translation>
+        <translation>Trop de fichiers sont ouverts sur cet ordinateur&#xa0;: fermez quelques programmes et réessayez.</translation>
     </message>
     <message>
         <source>The drive is not available: check that it is connected or inserted, then choose it again.</source>
-        <translation>Le lecteur n&apos;est pas disponible : vérifiez qu&apos;il est connecté ou inséré, puis choisissez-le de nouveau.</translation>
+        <translation>Le lecteur n&apos;est pas disponible&#xa0;: vérifiez qu&apos;il est connecté ou inséré, puis choisissez-le de nouveau.</translation>
     </message>
     <message>
         <source>You may not open this folder: ask its owner for access, or choose another.</source>
-        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir ce dossier : demandez l&apos;accès à son propriétaire ou choisissez-en un autre.</translation>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir ce dossier&#xa0;: demandez l&apos;accès à son propriétaire ou choisissez-en un autre.</translation>
     </message>
     <message>
         <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
-        <translation>Vous n&apos;avez pas le droit de lire ce fichier : demandez l&apos;accès à son propriétaire ou copiez-le à un endroit où vous pouvez le lire.</translation>
+        <translation>Vous n&apos;avez pas le droit de lire ce fichier&#xa0;: demandez l&apos;accès à son propriétaire ou copiez-le à un endroit où vous pouvez le lire.</translation>
     </message>
     <message>
         <source>The folder no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
-        <translation>Le dossier n&apos;existe plus : il a peut-être été déplacé, renommé ou supprimé. Choisissez-en un autre.</translation>
+        <translation>Le dossier n&apos;existe plus&#xa0;: il a peut-être été déplacé, renommé ou supprimé. Choisissez-en un autre.</translation>
     </message>
     <message>
         <source>This is not a screen file but a device, a pipe or a socket: choose a file instead.</source>
-        <translation>Ce n&apos;est pas un fichier d&apos;écran mais un périphérique, un tube ou une socket : choisissez plutôt un fichier.</translation>
+        <translation>Ce n&apos;est pas un fichier d&apos;écran mais un périphérique, un tube ou une socket&#xa0;: choisissez plutôt un fichier.</translation>
     </message>
     <message>
         <source>This is a folder, not a screen file: open it in the directory list instead.</source>
-        <translation>C&apos;est un dossier, pas un fichier d&apos;écran : ouvrez-le plutôt dans la liste des dossiers.</translation>
+        <translation>C&apos;est un dossier, pas un fichier d&apos;écran&#xa0;: ouvrez-le plutôt dans la liste des dossiers.</translation>
     </message>
     <message>
         <source>This name is a link that leads back to itself, or through too many other links: choose what it should lead to instead.</source>
-        <translation>Ce nom est un lien qui renvoie à lui-même ou passe par trop d&apos;autres liens : choisissez plutôt ce vers quoi il devrait mener.</translation>
+        <translation>Ce nom est un lien qui renvoie à lui-même ou passe par trop d&apos;autres liens&#xa0;: choisissez plutôt ce vers quoi il devrait mener.</translation>
     </message>
     <message>
         <source>The system is using this file and will not let it be read now: try again later, or choose another.</source>
-        <translation>Le système utilise ce fichier et ne permet pas de le lire pour l&apos;instant : réessayez plus tard ou choisissez-en un autre.</translation>
+        <translation>Le système utilise ce fichier et ne permet pas de le lire pour l&apos;instant&#xa0;: réessayez plus tard ou choisissez-en un autre.</translation>
     </message>
     <message>
         <source>The file changed while it was being opened: choose it again.</source>
-        <translation>Le fichier a changé pendant son ouverture : choisissez-le de nouveau.</translation>
+        <translation>Le fichier a changé pendant son ouverture&#xa0;: choisissez-le de nouveau.</translation>
     </message>
     <message>
         <source>The system will not open this for reading: choose another file.</source>
-        <translation>Le système refuse d&apos;ouvrir ceci en lecture : choisissez un autre fichier.</translation>
+        <translation>Le système refuse d&apos;ouvrir ceci en lecture&#xa0;: choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>Something went wrong inside Tarnvel itself: please start it again.</source>
-        <translation>Une erreur s&apos;est produite dans Tarnvel lui-même : veuillez le redémarrer.</translation>
+        <translation>Une erreur s&apos;est produite dans Tarnvel lui-même&#xa0;: veuillez le redémarrer.</translation>
     </message>
 </context>
 <context>
@@ -143,7 +189,7 @@
     </message>
     <message>
         <source>No screen shown yet. Choose one in the navigator.</source>
-        <translation>Aucun écran affiché pour l&apos;instant. Choisissez-en un dans le navigateur.</translation>
+        <translation>Aucun écran affiché pour l&apos;instant. Choisissez-en un dans le panneau de navigation.</translation>
     </message>
     <message>
         <source>Choose a drive, a directory and a screen file to show.</source>
@@ -151,15 +197,19 @@
     </message>
     <message>
         <source>Being drawn: %1</source>
-        <translation>En cours de dessin : %1</translation>
+        <translation>En cours de dessin&#xa0;: %1</translation>
     </message>
     <message>
         <source>Shows %1</source>
-        <translation>Affiché : %1</translation>
+        <translation>Affiché&#xa0;: %1</translation>
     </message>
     <message>
         <source>Shows %1 as far as it could be read</source>
-        <translation>Affiché, aussi loin qu&apos;il a pu être lu : %1</translation>
+        <translation>Affiché, aussi loin qu&apos;il a pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être ouverts, et cette adresse désigne quelque chose d&apos;ailleurs : enregistrez le fichier dans un dossier de cet ordinateur, puis ouvrez-le depuis ce dossier.</translation>
     </message>
 </context>
 <context>

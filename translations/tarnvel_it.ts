@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Uso: tarnvel [OPZIONE]... [FILE | CARTELLA]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Mostra i file di schermata dello ZX Spectrum come li disegnava la macchina: la bitmap in
+grigio su nero, poi i colori, cella per cella.
+
+Con un FILE (un percorso o un indirizzo file://) mostra quel file; con una CARTELLA apre lì
+il navigatore; senza nessuno dei due apre il navigatore nella directory di lavoro.
+
+      --help     mostra questo aiuto ed esce
+      --version  mostra le informazioni sulla versione ed esce
+      --         considera un nome ogni argomento successivo, anche se inizia con &quot;-&quot;
+
+Sono accettate anche le opzioni standard di Qt, come -platform o -style.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel: opzione non riconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel: un solo file o cartella alla volta: &quot;%1&quot; è di troppo</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>Usare &quot;tarnvel --help&quot; per ulteriori informazioni.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -40,7 +85,7 @@
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation>Errore di I/O della periferica</translation>
+        <translation>Errore di I/O del dispositivo</translation>
     </message>
     <message>
         <source>Bad record number</source>
@@ -52,7 +97,7 @@
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation>Periferica non disponibile</translation>
+        <translation>Dispositivo non disponibile</translation>
     </message>
     <message>
         <source>Permission denied</source>
@@ -108,7 +153,7 @@
     </message>
     <message>
         <source>This is not a screen file but a device, a pipe or a socket: choose a file instead.</source>
-        <translation>Questo non è un file di schermata, ma una periferica, una pipe o un socket: scegliere invece un file.</translation>
+        <translation>Questo non è un file di schermata, ma un dispositivo, una pipe o un socket: scegliere invece un file.</translation>
     </message>
     <message>
         <source>This is a folder, not a screen file: open it in the directory list instead.</source>
@@ -151,7 +196,7 @@
     </message>
     <message>
         <source>Being drawn: %1</source>
-        <translation>In disegno: %1</translation>
+        <translation>Disegno in corso: %1</translation>
     </message>
     <message>
         <source>Shows %1</source>
@@ -160,6 +205,10 @@
     <message>
         <source>Shows %1 as far as it could be read</source>
         <translation>Mostrata fin dove è stato possibile leggerla: %1</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Si possono aprire solo file presenti su questo computer, e questo indirizzo indica qualcosa che si trova altrove: salvare il file in una cartella di questo computer, quindi aprirlo da lì.</translation>
     </message>
 </context>
 <context>

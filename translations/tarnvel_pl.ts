@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Składnia: tarnvel [OPCJA]... [PLIK | KATALOG]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Wyświetla pliki ekranów ZX Spectrum tak, jak rysowała je maszyna: mapę bitową w szarości
+na czarnym tle, a potem kolory, pole po polu.
+
+Z PLIKIEM (ścieżką lub adresem file://) wyświetla ten plik; z KATALOGIEM otwiera w nim
+nawigator; bez żadnego z nich otwiera nawigator w bieżącym katalogu roboczym.
+
+      --help     wyświetlenie tej pomocy i zakończenie
+      --version  wyświetlenie informacji o wersji i zakończenie
+      --         traktowanie każdego kolejnego argumentu jako nazwy, nawet zaczynającej się od „-”
+
+Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel: nierozpoznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel: tylko jeden plik lub katalog naraz: „%1” jest nadmiarowy</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>Polecenie „tarnvel --help” wyświetli więcej informacji.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -28,7 +73,7 @@
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation>Zła nazwa lub numer pliku</translation>
+        <translation>Nieprawidłowa nazwa lub numer pliku</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -44,7 +89,7 @@
     </message>
     <message>
         <source>Bad record number</source>
-        <translation>Zły numer rekordu</translation>
+        <translation>Nieprawidłowy numer rekordu</translation>
     </message>
     <message>
         <source>Too many files</source>
@@ -80,7 +125,7 @@
     </message>
     <message>
         <source>The file no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
-        <translation>Ten plik już nie istnieje: mógł zostać przeniesiony, przemianowany lub usunięty. Wybierz inny.</translation>
+        <translation>Ten plik już nie istnieje: mógł zostać przeniesiony lub usunięty albo zmieniono jego nazwę. Wybierz inny.</translation>
     </message>
     <message>
         <source>The disk could not be read: check that it is still connected and not damaged, then try again.</source>
@@ -104,7 +149,7 @@
     </message>
     <message>
         <source>The folder no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
-        <translation>Ten katalog już nie istnieje: mógł zostać przeniesiony, przemianowany lub usunięty. Wybierz inny.</translation>
+        <translation>Ten katalog już nie istnieje: mógł zostać przeniesiony lub usunięty albo zmieniono jego nazwę. Wybierz inny.</translation>
     </message>
     <message>
         <source>This is not a screen file but a device, a pipe or a socket: choose a file instead.</source>
@@ -160,6 +205,10 @@
     <message>
         <source>Shows %1 as far as it could be read</source>
         <translation>Wyświetlany, na ile udało się odczytać: %1</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Można otwierać tylko pliki na tym komputerze, a ten adres wskazuje coś, co znajduje się gdzie indziej: zapisz plik w katalogu na tym komputerze, a następnie otwórz go stamtąd.</translation>
     </message>
 </context>
 <context>

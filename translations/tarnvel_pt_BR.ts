@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Uso: tarnvel [OPÇÃO]... [ARQUIVO | PASTA]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Exibe arquivos de tela do ZX Spectrum como a máquina os desenhava: o bitmap em cinza sobre
+preto, depois as cores, célula por célula.
+
+Com um ARQUIVO (um caminho ou um endereço file://), exibe esse arquivo; com uma PASTA, abre
+nela o painel de navegação; sem nenhum dos dois, abre-o no diretório de trabalho.
+
+      --help     exibe esta ajuda e sai
+      --version  exibe as informações de versão e sai
+      --         toma como nome cada argumento seguinte, mesmo um que comece com &quot;-&quot;
+
+As opções padrão do Qt, como -platform ou -style, também são aceitas.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel: opção não reconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel: um arquivo ou pasta por vez: &quot;%1&quot; está sobrando</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>Experimente &quot;tarnvel --help&quot; para mais informações.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -96,11 +141,11 @@
     </message>
     <message>
         <source>You may not open this folder: ask its owner for access, or choose another.</source>
-        <translation>Você não tem permissão para abrir esta pasta: peça acesso ao dono dela ou escolha outra.</translation>
+        <translation>Você não tem permissão para abrir esta pasta: peça acesso ao proprietário ou escolha outra.</translation>
     </message>
     <message>
         <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
-        <translation>Você não tem permissão para ler este arquivo: peça acesso ao dono dele ou copie-o para um lugar onde possa lê-lo.</translation>
+        <translation>Você não tem permissão para ler este arquivo: peça acesso ao proprietário ou copie-o para um lugar onde possa lê-lo.</translation>
     </message>
     <message>
         <source>The folder no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
@@ -143,11 +188,11 @@
     </message>
     <message>
         <source>No screen shown yet. Choose one in the navigator.</source>
-        <translation>Nenhuma tela mostrada ainda. Escolha uma no navegador.</translation>
+        <translation>Nenhuma tela exibida ainda. Escolha uma no painel de navegação.</translation>
     </message>
     <message>
         <source>Choose a drive, a directory and a screen file to show.</source>
-        <translation>Escolha uma unidade, uma pasta e o arquivo de tela a mostrar.</translation>
+        <translation>Escolha uma unidade, uma pasta e o arquivo de tela a exibir.</translation>
     </message>
     <message>
         <source>Being drawn: %1</source>
@@ -155,11 +200,15 @@
     </message>
     <message>
         <source>Shows %1</source>
-        <translation>Mostrando: %1</translation>
+        <translation>Exibindo: %1</translation>
     </message>
     <message>
         <source>Shows %1 as far as it could be read</source>
-        <translation>Mostrando, até onde foi possível ler: %1</translation>
+        <translation>Exibindo, até onde foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Só é possível abrir arquivos deste computador, e este endereço aponta para algo em outro lugar: salve o arquivo em uma pasta deste computador e abra-o a partir dela.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +248,7 @@
     </message>
     <message>
         <source>The files of the current directory. Choosing one shows it.</source>
-        <translation>Os arquivos da pasta atual. O arquivo escolhido é mostrado na hora.</translation>
+        <translation>Os arquivos da pasta atual. O arquivo escolhido é exibido na hora.</translation>
     </message>
 </context>
 </TS>

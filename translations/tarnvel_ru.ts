@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Использование: tarnvel [ПАРАМЕТР]... [ФАЙЛ | ПАПКА]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Показывает файлы экранов ZX Spectrum так, как их рисовала машина: сначала растр серым
+по чёрному, затем цвета, знакоместо за знакоместом.
+
+С ФАЙЛОМ (путём или адресом file://) показывает этот файл; с ПАПКОЙ открывает в ней
+навигатор; без них открывает навигатор в рабочем каталоге.
+
+      --help     показать эту справку и выйти
+      --version  показать сведения о версии и выйти
+      --         считать именами все следующие аргументы, даже если они начинаются с «-»
+
+Принимаются и стандартные параметры Qt, например -platform или -style.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel: нераспознанный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel: только один файл или папка за раз: «%1» — лишний аргумент</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>Дополнительные сведения можно получить командой «tarnvel --help».</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -160,6 +205,10 @@
     <message>
         <source>Shows %1 as far as it could be read</source>
         <translation>Показан, насколько удалось прочитать: %1</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Открыть можно только файлы на этом компьютере, а этот адрес указывает на что-то в другом месте: сохраните файл в папку на этом компьютере и откройте его оттуда.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
+        <translation>Використання: tarnvel [ПАРАМЕТР]... [ФАЙЛ | ТЕКА]</translation>
+    </message>
+    <message>
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
+then the colours, cell by cell.
+
+With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
+navigator there; with neither, opens the navigator in the working directory.
+
+      --help     display this help and exit
+      --version  output version information and exit
+      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+
+Qt&apos;s standard options, such as -platform or -style, are taken too.
+</source>
+        <translation>Показує файли екранів ZX Spectrum так, як їх малювала машина: спершу растр сірим
+по чорному, потім кольори, знакомісце за знакомісцем.
+
+З ФАЙЛОМ (шляхом або адресою file://) показує цей файл; з ТЕКОЮ відкриває в ній
+навігатор; без них відкриває навігатор у робочому каталозі.
+
+      --help     показати цю довідку й вийти
+      --version  показати відомості про версію й вийти
+      --         вважати назвами всі наступні аргументи, навіть якщо вони починаються з «-»
+
+Також приймаються стандартні параметри Qt, як-от -platform або -style.
+</translation>
+    </message>
+    <message>
+        <source>tarnvel: unrecognised option &apos;%1&apos;</source>
+        <translation>tarnvel: нерозпізнаний параметр «%1»</translation>
+    </message>
+    <message>
+        <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
+        <translation>tarnvel: лише один файл або тека за раз: «%1» — зайвий аргумент</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnvel --help&apos; for more information.</source>
+        <translation>Спробуйте «tarnvel --help», щоб дізнатися більше.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -16,7 +61,7 @@
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation>Не звичайний файл</translation>
+        <translation>Це не звичайний файл</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -72,7 +117,7 @@
     </message>
     <message>
         <source>The computer ran out of memory: close other programs and try again.</source>
-        <translation>Комп’ютерові забракло пам’яті: закрийте інші програми і спробуйте ще раз.</translation>
+        <translation>Комп’ютерові забракло пам’яті: закрийте інші програми й спробуйте ще раз.</translation>
     </message>
     <message>
         <source>The file&apos;s name cannot be used as it is: rename the file or move it to a shorter path.</source>
@@ -80,7 +125,7 @@
     </message>
     <message>
         <source>The file no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
-        <translation>Цього файлу більше немає: можливо, його пересунули, перейменували або вилучили. Виберіть інший.</translation>
+        <translation>Цього файлу більше немає: можливо, його перемістили, перейменували або вилучили. Виберіть інший.</translation>
     </message>
     <message>
         <source>The disk could not be read: check that it is still connected and not damaged, then try again.</source>
@@ -88,7 +133,7 @@
     </message>
     <message>
         <source>Too many files are open on this computer: close some programs and try again.</source>
-        <translation>На комп’ютері відкрито забагато файлів: закрийте деякі програми і спробуйте ще раз.</translation>
+        <translation>На комп’ютері відкрито забагато файлів: закрийте деякі програми й спробуйте ще раз.</translation>
     </message>
     <message>
         <source>The drive is not available: check that it is connected or inserted, then choose it again.</source>
@@ -104,7 +149,7 @@
     </message>
     <message>
         <source>The folder no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
-        <translation>Цієї теки більше немає: можливо, її пересунули, перейменували або вилучили. Виберіть іншу.</translation>
+        <translation>Цієї теки більше немає: можливо, її перемістили, перейменували або вилучили. Виберіть іншу.</translation>
     </message>
     <message>
         <source>This is not a screen file but a device, a pipe or a socket: choose a file instead.</source>
@@ -147,7 +192,7 @@
     </message>
     <message>
         <source>Choose a drive, a directory and a screen file to show.</source>
-        <translation>Виберіть диск, теку і файл екрана, який треба показати.</translation>
+        <translation>Виберіть диск, теку й файл екрана, який треба показати.</translation>
     </message>
     <message>
         <source>Being drawn: %1</source>
@@ -161,6 +206,10 @@
         <source>Shows %1 as far as it could be read</source>
         <translation>Показано, наскільки вдалося прочитати: %1</translation>
     </message>
+    <message>
+        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
+        <translation>Відкрити можна лише файли на цьому комп’ютері, а ця адреса вказує на щось в іншому місці: збережіть файл у теку на цьому комп’ютері й відкрийте його звідти.</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>
@@ -170,7 +219,7 @@
     </message>
     <message>
         <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
-        <translation>Шлях до поточної теки, а під ним її підтеки. Щоб відкрити теку, двічі клацніть її або натисніть Enter.</translation>
+        <translation>Шлях до поточної теки, а під ним її підтеки. Щоб відкрити теку, двічі клацніть на ній або натисніть Enter.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,11 @@ CommandLine::CommandLine(int argc, char *argv[])
         afterEnd.push_back(argv[word]);
 }
 
+QString CommandLine::usage()
+{
+    return tr("Usage: tarnvel [OPTION]... [FILE | DIRECTORY]");
+}
+
 bool CommandLine::asksForInformation() const
 {
     for (int word = 1; word < qtCount; ++word) {
@@ -65,18 +70,18 @@ int CommandLine::printInformation()
     int count = 1;
     QCoreApplication application(count, qtWords.data()); // only for the session's language
     const SessionLanguage language(application);
-    const QString text = tr("Usage: tarnvel [OPTION]... [FILE | DIRECTORY]\n"
-                            "Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,\n"
-                            "then the colours, cell by cell.\n"
-                            "\n"
-                            "With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the\n"
-                            "navigator there; with neither, opens the navigator in the working directory.\n"
-                            "\n"
-                            "      --help     display this help and exit\n"
-                            "      --version  output version information and exit\n"
-                            "      --         take every argument after it as a name, even one that starts with '-'\n"
-                            "\n"
-                            "Qt's standard options, such as -platform or -style, are taken too.\n");
+    const QString text = usage() + QLatin1Char('\n')
+        + tr("Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,\n"
+             "then the colours, cell by cell.\n"
+             "\n"
+             "With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the\n"
+             "navigator there; with neither, opens the navigator in the working directory.\n"
+             "\n"
+             "      --help     display this help and exit\n"
+             "      --version  output version information and exit\n"
+             "      --         take every argument after it as a name, even one that starts with '-'\n"
+             "\n"
+             "Qt's standard options, such as -platform or -style, are taken too.\n");
     return printed(text, stdout) ? 0 : 1;
 }
 
@@ -95,7 +100,7 @@ bool CommandLine::takeRest()
     if (problem.isEmpty() && given.size() > 1)
         problem = tr("tarnvel: one file or directory at a time: '%1' is one too many").arg(shown(given[1]));
     if (!problem.isEmpty()) {
-        printed(problem + QLatin1Char('\n') + tr("Usage: tarnvel [OPTION]... [FILE | DIRECTORY]") + QLatin1Char('\n')
+        printed(problem + QLatin1Char('\n') + usage() + QLatin1Char('\n')
                     + tr("Try 'tarnvel --help' for more information.") + QLatin1Char('\n'),
                 stderr);
         return false;

@@ -39,6 +39,8 @@ public:
     void handTo(frmMain &window) const;
 
 private:
+    static QString usage();
+
     std::vector<char *> qtWords; // argv before "--", then a null
     int qtCount = 0;
     std::vector<char *> afterEnd; // argv after "--"
