@@ -49,24 +49,25 @@ QString CommandLine::usage()
     return tr("Usage: tarnvel [OPTION]... [FILE | DIRECTORY]");
 }
 
-bool CommandLine::asksForInformation() const
+const char *CommandLine::informationAskedFor() const
 {
+    // The first of --help and --version is answered, as GNU programs do.
     for (int word = 1; word < qtCount; ++word) {
         if (std::strcmp(qtWords[word], "--help") == 0 || std::strcmp(qtWords[word], "--version") == 0)
-            return true;
+            return qtWords[word];
     }
-    return false;
+    return nullptr;
+}
+
+bool CommandLine::asksForInformation() const
+{
+    return informationAskedFor() != nullptr;
 }
 
 int CommandLine::printInformation()
 {
-    // The first of the two asked for is answered, as GNU programs do.
-    bool help = false;
-    for (int word = 1; word < qtCount && !help; ++word) {
-        if (std::strcmp(qtWords[word], "--version") == 0)
-            return printed(QStringLiteral("tarnvel " TARNVEL_VERSION "\n"), stdout) ? 0 : 1;
-        help = std::strcmp(qtWords[word], "--help") == 0;
-    }
+    if (std::strcmp(informationAskedFor(), "--version") == 0)
+        return printed(QStringLiteral("tarnvel " TARNVEL_VERSION "\n"), stdout) ? 0 : 1;
     int count = 1;
     QCoreApplication application(count, qtWords.data()); // only for the session's language
     const SessionLanguage language(application);
@@ -105,35 +106,34 @@ bool CommandLine::takeRest()
                 stderr);
         return false;
     }
-    named = !given.empty();
-    if (named)
+    if (!given.empty())
         name = given.front();
     return true;
 }
 
 void CommandLine::handTo(frmMain &window) const
 {
-    if (!named)
+    if (!name)
         return;
     // An address is a scheme followed by "://"; anything else is a path, whatever it holds.
     static const QRegularExpression address(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    const QString asText = QString::fromLatin1(name);
+    const QString asText = QString::fromLatin1(*name);
     if (address.match(asText).hasMatch()) {
-        const QUrl url = QUrl::fromEncoded(name);
+        const QUrl url = QUrl::fromEncoded(*name);
         const QString host = url.host();
         const QString path = url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0
                 && (host.isEmpty() || host == QLatin1String("localhost"))
             ? platform::firstLocalPath({ url })
             : QString();
         if (path.isEmpty())
-            window.refuseAddress(shown(name));
+            window.refuseAddress(shown(*name));
         else
             window.openHanded(path);
         return;
     }
     // A relative name is taken in the working directory; should that be gone, the name as given
     // leads to the report of a path that cannot be found.
-    const QString path = platform::decodeFileName(name);
+    const QString path = platform::decodeFileName(*name);
     const QString absolute = platform::absolutePath(platform::workingDirectory(), path);
     window.openHanded(absolute.isEmpty() ? path : absolute);
 }

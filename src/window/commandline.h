@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class frmMain;
@@ -40,10 +41,11 @@ public:
 
 private:
     static QString usage();
+    // The word --help or --version, whichever comes first; null when neither does.
+    const char *informationAskedFor() const;
 
     std::vector<char *> qtWords; // argv before "--", then a null
     int qtCount = 0;
     std::vector<char *> afterEnd; // argv after "--"
-    QByteArray name;              // the one name given, as argv holds it
-    bool named = false;
+    std::optional<QByteArray> name; // the one name given, as argv holds it
 };

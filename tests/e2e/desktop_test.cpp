@@ -71,7 +71,7 @@ TEST_P(OpenedByTheDesktop, ShowsTheScreenExactly)
     const auto window = display.findWindow(60s);
     ASSERT_TRUE(window) << "the window did not appear";
     const auto client = display.clientOrigin(*window);
-    EXPECT_TRUE(waitUntil([&] { return display.grab(client.first + PictureLeft, client.second + PictureTop) == testsupport::decodeScreen(screen); }, 30s))
+    EXPECT_TRUE(waitUntil([&] { return display.grab(client.first + PictureLeft, client.second + PictureTop) == testsupport::decodeScreen(screen); }))
         << "the screen was not drawn exactly";
 
     display.requestClose(*window);

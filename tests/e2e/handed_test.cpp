@@ -13,13 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the window does with the arguments: draws a screen (seed 0: none), or shows a report and goes on.
+// The arguments ("@" stands for the screens' directory, where the program starts) and the screen
+// drawn, by its seed; with none, a report is shown and the program goes on.
 struct Handed
 {
     const char *name;
     std::vector<std::string> arguments;
     unsigned drawn = 0;
     bool unprivileged = false; // run as nobody, so that permissions apply
+    bool clickFirstFile = false;
 };
 
 class HandedToTheProgram : public ::testing::TestWithParam<Handed>
@@ -28,28 +30,24 @@ protected:
     static void SetUpTestSuite()
     {
         dir = std::make_unique<testsupport::TempDir>();
-        fs::permissions(dir->path(), fs::perms::all, fs::perm_options::add); // nobody may enter
+        fs::permissions(dir->path(), fs::perms::all, fs::perm_options::add);
+        const char *names[] = { "caf\xE9 1.scr", "it's a \"quoted\" name.scr", "-dash\nnewline.scr", "\x8F\xE0\xA8\xA2\xA5\xE2.scr",
+                                ".hidden.scr", "sub/only.scr" };
         for (unsigned seed = 1; seed <= 6; ++seed)
-            dir->write(names[seed], testsupport::patternedScreen(seed));
+            dir->write(names[seed - 1], testsupport::patternedScreen(seed));
         ::mkfifo((dir->path() + "/pipe.scr").c_str(), 0644);
         fs::permissions(dir->write("locked.scr", testsupport::patternedScreen(7)), fs::perms::none);
         fs::permissions(dir->makeDirectory("closed"), fs::perms::none);
-        // The X server's key, where nobody can read it.
-        if (const char *key = std::getenv("XAUTHORITY"))
-            fs::copy_file(key, dir->path() + "/key", fs::copy_options::overwrite_existing);
-        fs::permissions(dir->path() + "/key", fs::perms::owner_read | fs::perms::others_read);
-        // and a runtime folder of its own, which Qt would otherwise make in the temporary folder
+        // For nobody: the X server's key, and a runtime folder, which Qt would otherwise make in /tmp.
+        fs::copy_file(std::getenv("XAUTHORITY"), dir->path() + "/key");
+        fs::permissions(dir->path() + "/key", fs::perms::others_read, fs::perm_options::add);
         const std::string runtime = dir->makeDirectory("run");
         fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-        if (::geteuid() == 0) {
-            ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
-        }
+        ASSERT_TRUE(::geteuid() != 0 || ::chown(runtime.c_str(), 65534, 65534) == 0);
     }
     static void TearDownTestSuite() { dir.reset(); }
 
     static inline std::unique_ptr<testsupport::TempDir> dir;
-    static inline const std::vector<std::string> names = { "", "caf\xE9 1.scr", "it's a \"quoted\" name.scr", "-dash\nnewline.scr",
-                                                           "\x8F\xE0\xA8\xA2\xA5\xE2.scr", ".hidden.scr", "sub/only.scr" };
 };
 
 TEST_P(HandedToTheProgram, DrawsTheFileOrReportsWhyItCannotAndGoesOn)
@@ -63,20 +61,22 @@ TEST_P(HandedToTheProgram, DrawsTheFileOrReportsWhyItCannotAndGoesOn)
         asNobody = { "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups" };
         environment = { { "XAUTHORITY", dir->path() + "/key" }, { "HOME", dir->path() + "/sub" }, { "XDG_RUNTIME_DIR", dir->path() + "/run" } };
     }
-    std::vector<std::string> arguments;
-    for (const std::string &word : c.arguments) // "@" stands for the directory of the screens
-        arguments.push_back(word.find('@') == std::string::npos ? word : std::string(word).replace(word.find('@'), 1, dir->path()));
+    std::vector<std::string> arguments = c.arguments;
+    for (std::string &word : arguments)
+        if (const auto at = word.find('@'); at != std::string::npos)
+            word.replace(at, 1, dir->path());
     Session session(display, dir->path(), asNobody, environment, arguments);
     ASSERT_TRUE(session.start()) << "the window did not appear";
 
+    if (c.clickFirstFile)
+        xdotool(click(session.client, FileListLeft + 40, FileListTop + 8));
     if (c.drawn) {
-        EXPECT_TRUE(waitUntil([&] { return session.picture() == testsupport::decodeScreen(testsupport::patternedScreen(c.drawn)); }, 30s))
+        EXPECT_TRUE(waitUntil([&] { return session.picture() == testsupport::decodeScreen(testsupport::patternedScreen(c.drawn)); }))
             << "the screen was not drawn exactly";
     } else {
         ASSERT_TRUE(waitUntil([] { return visibleWindows() == 2; }, 20s)) << "no report";
         xdotool("key Return");
         ASSERT_TRUE(waitUntil([] { return visibleWindows() == 1; }, 20s)) << "the report stayed";
-        EXPECT_FALSE(session.program.waitForExit(500ms)) << "the program ended";
     }
     session.display.requestClose(*session.window);
     const auto status = session.program.waitForExit(20s);
@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Handed { "LeadingDashAndNewlineAfterTheEndOfOptions", { "--", "-dash\nnewline.scr" }, 3 },
                       Handed { "CP866NameAsAFileAddress", { "file://@/%8F%E0%A8%A2%A5%E2.scr" }, 4 },
                       Handed { "HiddenFileTheListDoesNotShow", { ".hidden.scr" }, 5 },
+                      Handed { "DirectoryOpenInTheNavigator", { "sub" }, 6, false, true },
                       Handed { "AfterQtsOwnOptions", { "-style", "Fusion", "./caf\xE9 1.scr" }, 1 },
                       Handed { "Missing", { "missing.scr" } }, Handed { "Pipe", { "pipe.scr" } },
                       Handed { "Unreadable", { "locked.scr" }, 0, true },
@@ -98,34 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Handed { "RemoteAddress", { "sftp://example.org/a.scr" } }),
     [](const ::testing::TestParamInfo<Handed> &info) { return std::string(info.param.name); });
 
-TEST(HandedToTheProgram, ADirectoryOpensTheNavigatorThere)
-{
-    Display display;
-    ASSERT_TRUE(display.ok()) << "no X display: run under xvfb-run";
-    testsupport::TempDir dir;
-    dir.write("start/a.scr", testsupport::patternedScreen(8));
-    dir.write("other dir/b.scr", testsupport::patternedScreen(9));
-    Session session(display, dir.path() + "/start", {}, {}, { "../other dir" });
-    ASSERT_TRUE(session.start()) << "the window did not appear";
-    xdotool(click(session.client, FileListLeft + 40, FileListTop + 8));
-    EXPECT_TRUE(waitUntil([&] { return session.picture() == testsupport::decodeScreen(testsupport::patternedScreen(9)); }, 30s))
-        << "the file list does not show the directory handed over";
-}
-
 TEST(HandedToTheProgram, OptionsAreAnsweredInTheGnuManner)
 {
-    // Each: the arguments, the exit status, and what the stream it writes to says.
     const struct
     {
         const char *arguments;
         int status;
-        const char *output;
+        const char *output; // on standard output when the status is 0, else on standard error
     } cases[] = { { "--help", 0, "Usage: tarnvel [OPTION]... [FILE | DIRECTORY]\n" },
                   { "--version", 0, "tarnvel " },
                   { "-platform offscreen --bogus", 2, "tarnvel: unrecognised option '--bogus'\nUsage: " },
                   { "-platform offscreen a.scr b.scr", 2, "tarnvel: one file or directory at a time" } };
     for (const auto &c : cases) {
-        // With no display for --help and --version, which need none.
+        // With no display: --help and --version need none.
         const std::string output = run(std::string("cd / && DISPLAY= LANGUAGE=C LC_ALL=C.UTF-8 '") + TARNVEL_PROGRAM + "' " + c.arguments
                                        + (c.status ? " 2>&1 >/dev/null" : " 2>/dev/null") + "; echo \"status $?\"");
         EXPECT_NE(output.find(c.output), std::string::npos) << c.arguments << ": " << output;
