@@ -64,6 +64,8 @@ TEST_P(OpenedByTheDesktop, ShowsTheScreenExactly)
     command.push_back(dir.write(std::string("Bildschirme/") + c.file, screen));
     Environment environment = sessionIn(dir.path());
     environment.emplace_back("XDG_CURRENT_DESKTOP", c.desktop);
+    if (std::string(c.desktop) == "KDE") // as Plasma's session sets it: KDE Frameworks 6 finds applications through its menu
+        environment.emplace_back("XDG_MENU_PREFIX", "plasma-");
 
     // A launcher may end before the program it started, which this process then adopts and reaps.
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);

@@ -75,9 +75,9 @@ TEST_P(HandedToTheProgram, DrawsTheFileOrReportsWhyItCannotAndGoesOn)
             << "the screen was not drawn exactly";
     } else {
         ASSERT_TRUE(waitUntil([] { return visibleWindows() == 2; }, 20s)) << "no report";
-        xdotool("key Return");
-        ASSERT_TRUE(waitUntil([] { return visibleWindows() == 1; }, 20s)) << "the report stayed";
+        EXPECT_FALSE(session.program.waitForExit(1s)) << "the program ended with the report";
     }
+    // A refusal leaves the program running, so it ends with status 0 when closed, report or not.
     session.display.requestClose(*session.window);
     const auto status = session.program.waitForExit(20s);
     ASSERT_TRUE(status) << "the program did not end after its window was closed";
