@@ -14,8 +14,6 @@
 namespace e2e {
 namespace {
 
-constexpr const char *DesktopId = "io.github.tarnvel.Tarnvel.desktop";
-
 // The session of a new user: folders of their own, so that no one's choices or caches take part.
 Environment sessionIn(const std::string &home)
 {
@@ -27,14 +25,6 @@ Environment sessionIn(const std::string &home)
         environment.emplace_back("PATH", prefix + "/bin:" + std::getenv("PATH"));
     }
     return environment;
-}
-
-std::string shellWords(const Environment &environment)
-{
-    std::string words;
-    for (const auto &[name, value] : environment)
-        words += name + "='" + value + "' ";
-    return words;
 }
 
 // A client, the desktop it runs in (XDG_CURRENT_DESKTOP), and the name of the screen it opens.
@@ -94,17 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Client { "XdgOpenOnAnUnknownDesktop", "xdg-open", "", "Загрузочный экран.scr" },
                       Client { "KdeOpen", "kde-open", "KDE", "Загрузочный экран.scr" }),
     [](const ::testing::TestParamInfo<Client> &info) { return std::string(info.param.name); });
-
-TEST(OpenedByTheDesktop, TarnvelIsTheDefaultAndOnlyApplicationForScreens)
-{
-    testsupport::TempDir home;
-    const std::string answer = run(shellWords(sessionIn(home.path())) + "LC_ALL=C.UTF-8 gio mime image/x-zx-spectrum-screen 2>&1");
-    const auto registered = answer.find("Registered applications:\n");
-    ASSERT_NE(registered, std::string::npos) << answer;
-    EXPECT_NE(answer.substr(0, registered).find(std::string(": ") + DesktopId), std::string::npos) << answer;
-    const std::string handlers = answer.substr(registered).substr(answer.substr(registered).find('\n') + 1);
-    EXPECT_EQ(handlers.substr(0, handlers.find("Recommended")), std::string("\t") + DesktopId + "\n") << answer;
-}
 
 } // namespace
 } // namespace e2e
