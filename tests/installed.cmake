@@ -1,5 +1,6 @@
 # The tests that check what a user of Tarnvel meets: the viewer drawing screens under a virtual X
-# server, the preview program's exact PNGs, and the file type as GIO and Qt see it. The build runs
+# server, the desktop's clients opening a screen in it, the preview program's exact PNGs, and the
+# file type as GIO and Qt see it. The build runs
 # them on the programs it made (tests/CMakeLists.txt); the package's autopkgtest runs them on the
 # installed ones (TARNVEL_TEST_INSTALLED). In: TARNVEL_VIEWER and TARNVEL_THUMBNAILER, the programs,
 # TARNVEL_MIME_PACKAGE, the MIME package to add to the system's database, and TARNVEL_DESKTOP_PREFIX,
