@@ -1,7 +1,7 @@
 // The desktop's own clients open a screen in the real program, as a file manager does for a
 // screen double-clicked: GIO's (GNOME Files, Thunar), xdg-open and KDE's (Dolphin). They find it
 // through the installed menu entry and file type, or through those of a staged install of this
-// build (TARNVEL_DESKTOP_PREFIX), which the session's search paths then put first.
+// build (TARNVEL_DESKTOP_PREFIX), which the session's search paths then hold.
 #include "e2e/harness.h"
 #include "support/tempdir.h"
 
@@ -21,7 +21,10 @@ Environment sessionIn(const std::string &home)
                                 { "XDG_CACHE_HOME", home + "/.cache" }, { "XDG_DATA_HOME", home + "/.local/share" } };
     const std::string prefix = TARNVEL_DESKTOP_PREFIX;
     if (!prefix.empty()) {
-        environment.emplace_back("XDG_DATA_DIRS", prefix + "/share:/usr/local/share:/usr/share");
+        // After the system's folders: Perl's File::MimeInfo, which xdg-open asks on a desktop it does
+        // not know, lets the last folder's name pattern win, unweighed, and Debian 13's own database
+        // gives *.scr to Windows programs too. GIO and Qt weigh the patterns, in any order.
+        environment.emplace_back("XDG_DATA_DIRS", "/usr/local/share:/usr/share:" + prefix + "/share");
         environment.emplace_back("PATH", prefix + "/bin:" + std::getenv("PATH"));
     }
     return environment;
