@@ -28,7 +28,7 @@ public:
     // Whether --help or --version was asked for: answered without a window, so without a display.
     bool asksForInformation() const;
     // Prints the help or the version on standard output, in the session's language; returns the
-    // exit status, 0.
+    // exit status: 0, or 1 when standard output could not be written.
     int printInformation();
 
     // Once QApplication has taken its options: an option left over, or more than one name, is
