@@ -55,7 +55,8 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
 void FileDrop::take(const QString &path, Unlisted unlisted)
 {
     platform::runHandler([&] {
-        if (platform::isDirectory(path)) {
+        wait.stop();
+        if (wait.answer([path] { return platform::isDirectory(path); })) {
             navigateTo(path);
             emit Opened();
             return;

@@ -1,6 +1,8 @@
 // Files and directories dropped on the window or handed to it at start: a file is chosen as in the navigator, a directory opened in it.
 #pragma once
 
+#include "platform/runtime/eventwait.h"
+
 #include <QObject>
 #include <QString>
 
@@ -48,4 +50,5 @@ private:
     platform::DriveListBox *drives;
     platform::DirListBox *directories;
     platform::FileListBox *files;
+    platform::EventWait wait;
 };

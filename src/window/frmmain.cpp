@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <exception>
@@ -97,6 +98,13 @@ frmMain::frmMain()
     connect(Dir1, &platform::DirListBox::Change, this, &frmMain::Dir1_Change);
     // A folder that cannot be opened is reported like a file that cannot, and the program goes on.
     connect(Dir1, &platform::DirListBox::OpenFailed, this, [this](const platform::RunTimeError &error) { showErrorReport(this, error); });
+    // The file list's own failure is reported, unless the directory list reads the same folder on
+    // and reports it itself.
+    connect(File1, &platform::FileListBox::OpenFailed, this, [this](const platform::RunTimeError &error) {
+        if (!Dir1->readsOn())
+            showErrorReport(this, error);
+    });
+    runtime.setWaitNotice([this](bool waiting) { noticeWait(waiting); });
     connect(File1, &platform::FileListBox::Click, this, &frmMain::File1_Click);
     connect(drop, &FileDrop::Chosen, this, &frmMain::File1_Click);
     connect(drop, &FileDrop::Opened, this, &frmMain::open_Click);
@@ -147,7 +155,14 @@ void frmMain::Drive1_Change()
 void frmMain::Dir1_Change()
 {
     // A directory that cannot be read leaves the file list where it was.
-    handle([this] { File1->setPath(Dir1->Path()); }, [](const platform::RunTimeError &) {});
+    handle([this] {
+        File1->setPath(Dir1->Path());
+        // The lists are filled once the window runs: the keyboard goes to the files then, if the
+        // start gave it to the directories for want of them.
+        if (!listedOnce && focusWidget() == Dir1)
+            focusNavigator();
+        listedOnce = true;
+    }, [](const platform::RunTimeError &) {});
 }
 
 void frmMain::File1_Click()
@@ -170,21 +185,40 @@ void frmMain::showByPath(const QString &path)
 
 void frmMain::showChosen()
 {
-    // A selection during a render is drawn once the running render has stopped and closed its
-    // file; the click that started that render does it, so renders never nest.
-    if (render.isRunning()) {
+    // A selection while a file is opened or drawn is drawn once that has stopped and closed its
+    // file; the click that started it does it, so renders never nest. A file that does not answer
+    // stops waiting at once.
+    if (drawing) {
         render.requestStop();
+        runtime.stopWaiting();
         return;
     }
+    drawing = true;
+    const auto drawn = qScopeGuard([this] { drawing = false; });
     screen::ScreenRenderer::Outcome outcome;
     do {
-        if (!openScreenFile())
-            return;
-        ScaledLayout::hide(frameNavigator);
-        describePicture(tr("Being drawn: %1"));
-        outcome = render.ShowScreen();
-        describePicture(tr("Shows %1"));
+        try {
+            if (!openScreenFile())
+                return;
+            ScaledLayout::hide(frameNavigator);
+            describePicture(tr("Being drawn: %1"));
+            outcome = render.ShowScreen();
+            describePicture(tr("Shows %1"));
+        } catch (const platform::WaitStopped &) { // another choice, or closing: the render has closed its file
+            runtime.closeAll();
+            outcome = screen::ScreenRenderer::Outcome::Stopped;
+        }
     } while (outcome == screen::ScreenRenderer::Outcome::Stopped && !closing);
+}
+
+void frmMain::noticeWait(bool waiting)
+{
+    if (waiting) {
+        describedBeforeWait = pb->accessibleDescription();
+        describePicture(tr("Waiting for %1 to be read"));
+    } else {
+        pb->setAccessibleDescription(describedBeforeWait);
+    }
 }
 
 void frmMain::readFailed(const platform::RunTimeError &error)
@@ -261,6 +295,7 @@ void frmMain::endWithError(const platform::RunTimeError &error)
 {
     closing = true;
     render.requestStop(); // in case this click came during a render
+    runtime.stopWaiting();
     runtime.closeAll();
     showErrorReport(this, error);
     QCoreApplication::exit(EXIT_FAILURE);
@@ -290,9 +325,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (render.isRunning()) {
-        closing = true;
-        render.requestStop();
-    }
+    // Nothing is waited for: a file on a share that stopped answering is left to its thread.
+    closing = true;
+    render.requestStop();
+    runtime.stopWaiting();
     event->accept();
 }

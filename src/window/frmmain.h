@@ -56,9 +56,11 @@ private:
     void Drive1_Change();
     void File1_Click();
 
-    // Opens filePath as file number 1 and draws it; during a render, only asks it to stop, and the
-    // click that started it draws filePath once it has.
+    // Opens filePath as file number 1 and draws it; while a file is opened or drawn, only asks that
+    // to stop, and the click that started it draws filePath once it has.
     void showChosen();
+    // The file being opened or drawn has not answered for a while (waiting), or has answered.
+    void noticeWait(bool waiting);
     // A file handed over that the file list does not show, chosen by its path.
     void showByPath(const QString &path);
     // A read failed: the picture stays as far as it got, and the report says why.
@@ -66,7 +68,8 @@ private:
     // Re-reads the file list and composes filePath from the directory and the selected name;
     // on failure shows the report and returns false.
     bool composeFilePath();
-    // Opens filePath as file number 1; on failure shows the report and returns false.
+    // Opens filePath as file number 1, waiting for it while events are processed; on failure shows
+    // the report and returns false. Throws WaitStopped when another choice came meanwhile.
     bool openScreenFile();
     // Tells assistive technology what the picture shows: pattern with the file's name for %1.
     void describePicture(const QString &pattern);
@@ -90,10 +93,13 @@ private:
 
     QString dirPath;  // the directory list's path when the last file was selected
     QString filePath; // the full path of the last file selected
+    QString describedBeforeWait; // the picture's description while a file is waited for
 
     ScaledLayout scaling;
     platform::QtRunTime runtime;
     screen::ScreenRenderer render;
     screen::Colour backColour = 0;
     bool closing = false;
+    bool drawing = false;    // a chosen file is being opened or drawn
+    bool listedOnce = false; // the file list has followed the directory list once
 };

@@ -1,12 +1,14 @@
 // Reading and moving a list view's rows by number, as the tests of the lists and the window do.
 #pragma once
 
+#include "platform/runtime/offthread.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPoint>
 #include <QString>
-#include <QThreadPool>
+#include <QTest>
 #include <QVariant>
 
 namespace testsupport {
@@ -40,7 +42,7 @@ inline void setCurrentRow(QAbstractItemView &view, int row, QItemSelectionModel:
 // handed back has been delivered: from then on a cancelled reading would have shown, were it shown.
 inline bool backgroundReadingsEnded()
 {
-    if (!QThreadPool::globalInstance()->waitForDone(10000))
+    if (!QTest::qWaitFor([] { return platform::offthread::underWay == 0; }, 10000))
         return false;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

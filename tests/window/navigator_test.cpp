@@ -316,6 +316,7 @@ TEST(NavigatorStart, FromAWorkingDirectoryOnAnUnlistedMountEveryDriveAndDirector
     frmMain window;
     auto *Drive1 = window.findChild<platform::DriveListBox *>("Drive1");
     auto *Dir1 = window.findChild<platform::DirListBox *>("Dir1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Dir1->Path().isEmpty(); })) << "the start is entered once events run";
 
     const QString holder = Drive1->Drive().root;
     EXPECT_TRUE(platform::isWithin(q(start), holder));

@@ -4,9 +4,9 @@
 
 #include "platform/controls/controlfault.h"
 #include "platform/controls/directorychainmodel.h"
+#include "platform/controls/directoryreading.h"
 #include "platform/controls/indentdelegate.h"
 #include "platform/fileruntime/runtimeerror.h"
-#include "platform/filesystem/backgroundlisting.h"
 #include "platform/filesystem/directoryreader.h"
 #include "platform/filesystem/paths.h"
 #include "platform/runtime/faultpolicy.h"
@@ -32,6 +32,7 @@ const QString TopRoot = QStringLiteral("/");
 DirListBox::DirListBox(const platform::MountedDrive &start, QWidget *parent)
     : QListView(parent)
     , entries(new DirectoryChainModel(this))
+    , reading(new DirectoryReading(*this, DirectoryReader::Wanted::SubdirectoriesOnly))
 {
     setModel(entries);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -47,14 +48,15 @@ DirListBox::DirListBox(const platform::MountedDrive &start, QWidget *parent)
     setAccessibleDescription(tr("The path down to the current directory, then its subdirectories. "
                                 "Double-click a directory or press Enter to open it."));
     connect(this, &QAbstractItemView::doubleClicked, this, &DirListBox::openItem);
-    try {
-        if (start.root.isEmpty())
-            setPath(workingDirectory());
-        else
-            setPath(start);
-    } catch (const RunTimeError &) {
-        // An unreadable working directory leaves the list empty until a drive or directory is chosen.
-    }
+    connect(reading, &DirectoryReading::Failed, this, &DirListBox::OpenFailed);
+    // Entered once the window runs, so that a share that does not answer never keeps it from appearing.
+    QTimer::singleShot(0, this, [this, start] {
+        if (pathAsked)
+            return;
+        // An unreadable start leaves the list empty until a drive or directory is chosen.
+        runHandler([&] { start.root.isEmpty() ? setPath(workingDirectory()) : setPath(start); }, [](const RunTimeError &) {},
+                   [this](std::exception_ptr fault) { ControlFault::send(*this, fault); });
+    });
 }
 
 void DirListBox::setPath(const QString &newPath)
@@ -69,51 +71,35 @@ void DirListBox::setPath(const platform::MountedDrive &drive)
         throw RunTimeError(RunTimeError::DeviceUnavailable);
     const QString mountPoint = absolutePath(TopRoot, drive.root);
     const QString start = absolutePath(TopRoot, drive.current);
-    enter(isWithin(start, mountPoint) ? start : mountPoint, mountPoint);
+    enter(isWithin(start, mountPoint) ? start : mountPoint, mountPoint, DriveAnswerLimit);
 }
 
-DirListBox::~DirListBox()
+bool DirListBox::readsOn() const
 {
-    BackgroundListing::stop(reading);
+    return reading->readsOn();
 }
 
-void DirListBox::enter(const QString &newPath, const QString &newRoot)
+void DirListBox::enter(const QString &newPath, const QString &newRoot, std::chrono::milliseconds limit)
 {
-    auto reader = std::make_shared<DirectoryReader>(newPath, DirectoryReader::Wanted::SubdirectoriesOnly);
-    const bool finished = reader->read(BackgroundListing::ListedAtOnce); // throws before anything changes
-    const bool changed = newPath != path;
+    pathAsked = true;
     const QString pathBefore = path, rootBefore = root; // copies: newRoot may be root itself
+    const std::optional<DirectoryListing> listing = reading->read(newPath, [this](DirectoryListing listing) {
+        // The chain is the same, so the highlight stays on its row.
+        const int highlighted = std::min(currentRow(), entries->chainLength() - 1);
+        entries->setChain(root, path, listing.subdirectories);
+        highlight(highlighted < 0 ? entries->chainLength() - 1 : highlighted);
+    }, [this, pathBefore, rootBefore] {
+        // As when a small directory cannot be entered: the list goes back to where it was, the
+        // file list following it there.
+        if (!pathBefore.isEmpty())
+            enter(pathBefore, rootBefore);
+    }, limit); // throws before anything changes
+    const bool changed = newPath != path;
     path = newPath;
     root = newRoot;
-    BackgroundListing::stop(reading);
-
     // A larger directory shows its chain at once and its subdirectories when the rest is read.
-    entries->setChain(root, path, finished ? reader->take().subdirectories : QStringList());
+    entries->setChain(root, path, listing ? listing->subdirectories : QStringList());
     highlight(entries->chainLength() - 1);
-    if (!finished) {
-        reading = new BackgroundListing(std::move(reader), [this](DirectoryListing listing) {
-            reading = nullptr;
-            // The chain is the same, so the highlight stays on its row.
-            const int highlighted = std::min(currentRow(), entries->chainLength() - 1);
-            entries->setChain(root, path, listing.subdirectories);
-            highlight(highlighted < 0 ? entries->chainLength() - 1 : highlighted);
-        }, [this, pathBefore, rootBefore](std::exception_ptr failure) {
-            reading = nullptr;
-            runHandler([&] {
-                try {
-                    std::rethrow_exception(failure);
-                } catch (const RunTimeError &error) {
-                    // As when a small directory cannot be entered: reported, and the list goes
-                    // back to where it was, the file list following it there.
-                    emit OpenFailed(error);
-                    if (!pathBefore.isEmpty())
-                        enter(pathBefore, rootBefore);
-                }
-            }, [](const RunTimeError &) {}, // where it was cannot be read either: the chain stays alone
-               [this](std::exception_ptr fault) { ControlFault::send(*this, fault); });
-        }, this);
-    }
-
     if (changed)
         emit Change();
 }

@@ -5,36 +5,43 @@
 #include "platform/filesystem/mounts.h"
 
 #include <QListView>
-#include <QPointer>
 
+#include <chrono>
 
 namespace platform {
 
-class BackgroundListing;
 class DirectoryChainModel;
+class DirectoryReading;
 
 class DirListBox : public QListView
 {
     Q_OBJECT
 
 public:
-    // Starts at the drive's current directory, with the drive's mount point at the top of the chain;
-    // with no drive, at the working directory with the chain from "/".
+    // A drive whose directory has not answered in this time is taken as a drive that is not ready.
+    static constexpr std::chrono::seconds DriveAnswerLimit { 3 };
+
+    // Starts, once events are processed and unless a path is set first, at the drive's current
+    // directory, with the drive's mount point at the top of the chain; with no drive, at the
+    // working directory with the chain from "/".
     explicit DirListBox(const platform::MountedDrive &start = {}, QWidget *parent = nullptr);
-    ~DirListBox() override;
 
     QString Path() const { return path; }
     // How many directories are listed, and the row of the current one (-1 when none is).
     int count() const;
     int currentRow() const { return currentIndex().row(); }
-    // Makes path (absolute, or relative to the current one) the current directory and raises
-    // Change if it differs from the old one. Of a directory of more than a few thousand entries
-    // the chain shows at once and the subdirectories once the rest is read in the background. A
-    // path outside the drive shown is shown with the chain from "/". Throws RunTimeError, and
-    // changes nothing, when the directory cannot be read.
+    // Makes path (absolute, or relative to the current one) the current directory once it has
+    // answered, processing events meanwhile, and raises Change if it differs from the old one. Of a
+    // directory of more than a few thousand entries the chain shows then, and the subdirectories
+    // once the rest is read. A path outside the drive shown is shown with the chain from "/".
+    // Throws RunTimeError, and changes nothing, when the directory cannot be read, and WaitStopped
+    // when another path was set meanwhile.
     void setPath(const QString &path);
-    // Goes to the drive's current directory, with the drive's mount point at the top of the chain.
+    // Goes to the drive's current directory, with the drive's mount point at the top of the chain;
+    // a drive that does not answer within DriveAnswerLimit throws DeviceUnavailable.
     void setPath(const platform::MountedDrive &drive);
+    // Whether the rest of a large directory is being read.
+    bool readsOn() const;
 
 signals:
     // The current directory changed, by the user or by code.
@@ -49,14 +56,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void enter(const QString &newPath, const QString &newRoot);
+    void enter(const QString &newPath, const QString &newRoot, std::chrono::milliseconds limit = {});
     void openItem(const QModelIndex &index);
     // Makes row the highlighted entry.
     void highlight(int row);
 
     DirectoryChainModel *entries; // a child of the list
-    QPointer<BackgroundListing> reading; // the subdirectories of a large directory, while they are read
+    DirectoryReading *reading;    // a child of the list
     QString path;
+    bool pathAsked = false; // a path was set, so the start is not gone to
     QString root;
     bool folderIconsAsked = false;
 };

@@ -4,7 +4,9 @@
 #include "platform/controls/controlfault.h"
 #include "platform/filesystem/filename.h"
 #include "platform/filesystem/paths.h"
+#include "platform/runtime/offthread.h"
 
+#include <QFutureWatcher>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -16,7 +18,9 @@ DriveListBox::DriveListBox(QWidget *parent)
 {
     setAccessibleName(tr("Drives"));
     setAccessibleDescription(tr("The drive whose directories are listed."));
-    setSource([] { return systemDrives(workingDirectory()); });
+    source = [] { return systemDrives(workingDirectory()); };
+    const QList<platform::MountedDrive> found = source();
+    fill(found, driveHolding(found, workingDirectory()));
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::raiseChange);
     connect(this, &QComboBox::activated, this, &DriveListBox::chosen);
 }
@@ -44,6 +48,7 @@ void DriveListBox::selectDriveHolding(const QString &path)
 
 void DriveListBox::setSource(Source newSource)
 {
+    labelsWanted = false;
     source = std::move(newSource);
     const QList<platform::MountedDrive> found = source();
     fill(found, driveHolding(found, workingDirectory()));
@@ -74,6 +79,31 @@ void DriveListBox::fill(const QList<platform::MountedDrive> &drives, int selecte
     for (const platform::MountedDrive &drive : driveList)
         addItem(drive.displayText());
     setCurrentIndex(selected);
+    if (labelsWanted)
+        askForLabels();
+}
+
+void DriveListBox::askForLabels()
+{
+    delete labelLookup; // the labels of the drives listed before go nowhere
+    auto *lookup = new QFutureWatcher<QHash<QString, QString>>(this);
+    labelLookup = lookup;
+    connect(lookup, &QFutureWatcherBase::finished, this, [this, lookup] {
+        lookup->deleteLater();
+        try {
+            const QHash<QString, QString> labels = lookup->future().result();
+            for (qsizetype i = 0; i < driveList.size(); ++i) {
+                platform::MountedDrive &drive = driveList[i];
+                if (drive.label.isEmpty() && labels.contains(drive.root)) {
+                    drive.label = labels.value(drive.root);
+                    setItemText(static_cast<int>(i), drive.displayText());
+                }
+            }
+        } catch (...) { // the labels could not be looked up, which no user's choice explains
+            ControlFault::send(*this, std::current_exception());
+        }
+    });
+    lookup->setFuture(runOffThread(volumeLabels));
 }
 
 platform::MountedDrive DriveListBox::Drive() const

@@ -4,6 +4,7 @@
 #include "platform/filesystem/mounts.h"
 
 #include <QComboBox>
+#include <QPointer>
 
 #include <functional>
 
@@ -17,11 +18,12 @@ public:
     // Where the list's drives come from, sorted by mount point; by default this machine's mounts.
     using Source = std::function<QList<platform::MountedDrive>()>;
 
-    // Lists this machine's drives with the one holding the working directory selected.
+    // Lists this machine's drives with the one holding the working directory selected; their
+    // volume labels, looked up off the window's thread, fill in when they come.
     explicit DriveListBox(QWidget *parent = nullptr);
 
-    // Lists the drives of source instead, with the one holding the working directory selected,
-    // without raising Change.
+    // Lists the drives of source instead, labels and all, with the one holding the working
+    // directory selected, without raising Change.
     void setSource(Source source);
     // Reads the drives again, so that media mounted meanwhile appear. The selected drive stays
     // selected, and listed even if it has gone; Change is not raised.
@@ -42,12 +44,16 @@ signals:
 
 private:
     void fill(const QList<platform::MountedDrive> &drives, int selected);
+    // Looks the labels of the listed drives up, and shows them when they come.
+    void askForLabels();
     void raiseChange();
     void chosen();
 
     Source source;
     QList<platform::MountedDrive> driveList;
     bool changeRaised = false; // Change was raised since the list last dropped down
+    bool labelsWanted = true;  // the drives are this machine's, whose labels are looked up
+    QPointer<QObject> labelLookup;
 };
 
 } // namespace platform

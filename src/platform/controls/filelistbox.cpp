@@ -3,15 +3,16 @@
 #include "platform/controls/filelistbox.h"
 
 #include "platform/controls/controlfault.h"
+#include "platform/controls/directoryreading.h"
 #include "platform/controls/namelistmodel.h"
 #include "platform/fileruntime/runtimeerror.h"
-#include "platform/filesystem/backgroundlisting.h"
 #include "platform/filesystem/directoryreader.h"
 #include "platform/filesystem/paths.h"
 #include "platform/runtime/faultpolicy.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -21,6 +22,7 @@ namespace platform {
 FileListBox::FileListBox(QWidget *parent)
     : QListView(parent)
     , names(new NameListModel(this))
+    , reading(new DirectoryReading(*this, DirectoryReader::Wanted::Everything))
 {
     setModel(names);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,61 +33,43 @@ FileListBox::FileListBox(QWidget *parent)
     setLayoutMode(QListView::Batched);
     setAccessibleName(tr("Files"));
     setAccessibleDescription(tr("The files of the current directory. Choosing one shows it."));
-    try {
-        setPath(workingDirectory());
-    } catch (const RunTimeError &) {
-        // An unreadable working directory leaves the list empty until a directory is chosen.
-    }
-}
-
-FileListBox::~FileListBox()
-{
-    BackgroundListing::stop(reading);
+    connect(reading, &DirectoryReading::Failed, this, &FileListBox::OpenFailed);
+    // Listed once the window runs, so that a share that does not answer never keeps it from appearing.
+    QTimer::singleShot(0, this, [this] {
+        if (!pathAsked) // an unreadable working directory leaves the list empty until one is chosen
+            runHandler([this] { setPath(workingDirectory()); }, [](const RunTimeError &) {},
+                       [this](std::exception_ptr fault) { ControlFault::send(*this, fault); });
+    });
 }
 
 void FileListBox::setPath(const QString &newPath)
 {
+    pathAsked = true;
     const QString absolute = absolutePath(path.isEmpty() ? workingDirectory() : path, newPath);
-    auto reader = std::make_shared<DirectoryReader>(absolute);
-    const bool finished = reader->read(BackgroundListing::ListedAtOnce); // throws before anything changes
-    const bool same = absolute == path;
     Shown before { path, names->names(), FileName() };
-    path = absolute;
-    BackgroundListing::stop(reading);
-    afterListing.clear();
-    if (finished) {
-        showListing(reader->take(), same);
-        return;
-    }
-    if (!same)
-        names->setNames({}); // no names of the directory left
-    readOn(std::move(reader), std::move(before));
-}
-
-void FileListBox::readOn(std::shared_ptr<DirectoryReader> reader, Shown before)
-{
-    reading = new BackgroundListing(std::move(reader), [this](DirectoryListing listing) {
-        reading = nullptr;
+    const std::optional<DirectoryListing> listing = reading->read(absolute, [this](DirectoryListing listing) {
         showListing(listing, true);
         for (const std::function<void()> &then : std::exchange(afterListing, {}))
             then();
-    }, [this, before = std::move(before)](std::exception_ptr failure) {
-        reading = nullptr;
+    }, [this, before] {
+        // As when a small directory cannot be read: the list shows what it showed before.
         afterListing.clear(); // what waited for this directory's names waits for nothing now
-        runHandler([&] { std::rethrow_exception(failure); },
-                   // As when a small directory cannot be read: the list shows what it showed before.
-                   [&](const RunTimeError &) {
-                       path = before.path;
-                       names->setNames(before.names);
-                       select(names->rowOf(before.selected));
-                   },
-                   [this](std::exception_ptr fault) { ControlFault::send(*this, fault); });
-    }, this);
+        path = before.path;
+        names->setNames(before.names);
+        select(names->rowOf(before.selected));
+    }); // throws before anything changes
+    const bool same = absolute == path;
+    path = absolute;
+    afterListing.clear();
+    if (listing)
+        showListing(*listing, same);
+    else if (!same)
+        names->setNames({}); // no names of the directory left
 }
 
 void FileListBox::whenListed(std::function<void()> then)
 {
-    if (reading)
+    if (reading->readsOn())
         afterListing.push_back(std::move(then));
     else
         then();

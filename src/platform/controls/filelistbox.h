@@ -3,16 +3,16 @@
 
 #include "platform/filesystem/directoryreader.h"
 
+#include "platform/fileruntime/runtimeerror.h"
+
 #include <QListView>
-#include <QPointer>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace platform {
 
-class BackgroundListing;
+class DirectoryReading;
 class NameListModel;
 
 class FileListBox : public QListView
@@ -20,17 +20,17 @@ class FileListBox : public QListView
     Q_OBJECT
 
 public:
-    // Starts listing the working directory.
+    // Lists the working directory once events are processed, unless a path is set first.
     explicit FileListBox(QWidget *parent = nullptr);
-    ~FileListBox() override;
 
     QString Path() const { return path; }
-    // Lists the files of path (absolute, or relative to the one listed). Re-applying the path
-    // already shown keeps the selected name and raises nothing. Throws RunTimeError, and changes
-    // nothing, when the directory cannot be read. A large directory is listed at once only up to
-    // its start: the rest is read in the background, and the list fills when all of it is read
-    // (until then a new directory shows an empty list, the same one its old names). A reading
-    // that fails on the way leaves the list as it was before, as a failure at the start would.
+    // Lists the files of path (absolute, or relative to the one listed), waiting for the directory
+    // to answer while events are processed. Re-applying the path already shown keeps the selected
+    // name and raises nothing. Throws RunTimeError, and changes nothing, when the directory cannot
+    // be read, and WaitStopped when another path was set meanwhile. Of a large directory only the
+    // start is waited for: the rest is read on, and the list fills when all of it is read (until
+    // then a new directory shows an empty list, the same one its old names). A reading that fails
+    // on the way leaves the list as it was before and raises OpenFailed.
     void setPath(const QString &path);
     // Runs then once the list shows all of its directory: now, or when the background reading is
     // done. Dropped if another path is set first, or if the reading fails.
@@ -55,6 +55,8 @@ signals:
     // The user selected a name: a press of the left button on it (the one already selected too),
     // or a key that moved the selection (arrows, Home, End, Page Up, Page Down, typing a name).
     void Click();
+    // The rest of a large directory could not be read, and the list went back to what it showed.
+    void OpenFailed(const platform::RunTimeError &error);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -80,14 +82,11 @@ private:
         QStringList names;
         QString selected;
     };
-    // Reads the rest of the directory in the background, then shows it; when that fails, the
-    // list shows again what it showed before.
-    void readOn(std::shared_ptr<DirectoryReader> reader, Shown before);
 
-    NameListModel *names; // a child of the list
+    NameListModel *names;       // a child of the list
+    DirectoryReading *reading;  // a child of the list
     QString path;
-    // The background reading of a large directory, while it runs.
-    QPointer<BackgroundListing> reading;
+    bool pathAsked = false;     // a path was set, so the working directory is not listed at start
     std::vector<std::function<void()>> afterListing;
 };
 

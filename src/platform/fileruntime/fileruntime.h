@@ -4,12 +4,19 @@
 #include "platform/fileruntime/filetable.h"
 #include "screen/runtime.h"
 
+#include <utility>
+
 namespace platform {
 
 // Draws a screen as fast as it can be read: for pictures that nobody watches being built.
 class FileRunTime : public screen::RunTime
 {
 public:
+    explicit FileRunTime(FileTable::Access access = FileTable::directAccess())
+        : table(std::move(access))
+    {
+    }
+
     void get(int fileNumber, long position, std::uint8_t &byte) override;
     void closeAll() override;
     void doEvents() override {}

@@ -1,8 +1,12 @@
 // Numbered files: opened read-only by number, read one byte at a time by position, closed all at once.
 #pragma once
 
+#include "platform/fileruntime/readonlyfile.h"
+
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +17,29 @@ class FileTable
 public:
     // File numbers run from 1 to this.
     static constexpr int HighestNumber = 511;
+    // Reads are served from one cached, aligned block, so that byte-by-byte reading costs one
+    // system call per block.
+    static constexpr long BlockSize = 4096;
 
-    FileTable() = default;
+    struct Block
+    {
+        std::array<std::uint8_t, BlockSize> bytes {};
+        long length = 0; // the bytes of the block that exist in the file
+    };
+
+    // How the table reaches the file system: opening, reading a block at its offset, and closing.
+    // Directly, each call is made where it is asked for; a window's run time makes them off its
+    // thread and waits, since a share may stop answering. A call may then let other code run
+    // meanwhile, this table's own calls too.
+    struct Access
+    {
+        std::function<std::shared_ptr<ReadOnlyFile>(const std::string &path)> open;
+        std::function<Block(std::shared_ptr<ReadOnlyFile> file, long start)> read;
+        std::function<void(std::vector<std::shared_ptr<ReadOnlyFile>> files)> close;
+    };
+    static Access directAccess();
+
+    explicit FileTable(Access access = directAccess());
     ~FileTable();
     FileTable(const FileTable &) = delete;
     FileTable &operator=(const FileTable &) = delete;
@@ -30,24 +55,19 @@ public:
     int openCount() const;
 
 private:
-    // Reads are served from one cached, aligned block so that byte-by-byte reading
-    // costs one system call per block.
-    static constexpr long BlockSize = 4096;
-
     struct OpenFile
     {
         int number = 0;
-        int descriptor = -1;
-        std::string path;
+        std::shared_ptr<ReadOnlyFile> file;
         long blockStart = -1; // 0-based offset of the cached block; -1 when none
-        long blockLength = 0; // bytes of the block that exist in the file
-        std::array<std::uint8_t, BlockSize> block {};
+        Block block;
     };
 
     OpenFile *find(int number);
     const OpenFile *find(int number) const;
     static void checkNumber(int number);
 
+    Access access;
     std::vector<OpenFile> files;
 };
 

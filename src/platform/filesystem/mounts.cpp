@@ -1,14 +1,89 @@
 // Finding the drives on a Linux machine from its mount table.
 #include "platform/filesystem/mounts.h"
 
+#include "platform/filesystem/filename.h"
 #include "platform/filesystem/paths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+struct Mount
+{
+    QString root;
+    QByteArray device;
+    QByteArray type;
+};
+
+// A field of the mount table, where the kernel writes space, tab, newline and backslash as octal escapes.
+QByteArray unescaped(QByteArrayView field)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool octal = true;
+            int value = 0;
+            for (int k = 1; k <= 3; ++k) {
+                const char digit = field[i + k];
+                octal = octal && digit >= '0' && digit <= '7';
+                value = value * 8 + (digit - '0');
+            }
+            if (octal) {
+                bytes.append(static_cast<char>(value));
+                i += 3;
+                continue;
+            }
+        }
+        bytes.append(field[i]);
+    }
+    return bytes;
+}
+
+// The browsable mounts in the kernel's mount table, in its order. Reading the table asks no file
+// system anything, so a share that stopped answering is listed like any other.
+QList<Mount> browsableMounts()
+{
+    QList<Mount> mounts;
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return mounts;
+    // ID PARENT MAJOR:MINOR ROOT MOUNT-POINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPER-OPTIONS
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype separator = fields.indexOf("-");
+        if (fields.size() < 5 || separator < 5 || separator + 2 >= fields.size())
+            continue;
+        Mount mount { decodeFileName(unescaped(fields[4])), unescaped(fields[separator + 2]), unescaped(fields[separator + 1]) };
+        if (isBrowsableMount(mount.root, QString::fromLocal8Bit(mount.device), QString::fromLatin1(mount.type)))
+            mounts.append(mount);
+    }
+    return mounts;
+}
+
+// A name in /dev/disk/by-label, where udev writes unsafe bytes as \xHH.
+QByteArray labelOf(const QByteArray &name)
+{
+    QByteArray label;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        bool ok = false;
+        const int value = name.mid(i + 2, 2).toInt(&ok, 16);
+        if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x' && ok) {
+            label.append(static_cast<char>(value));
+            i += 3;
+        } else {
+            label.append(name[i]);
+        }
+    }
+    return label;
+}
+
+} // namespace
 
 QString MountedDrive::displayText() const
 {
@@ -34,21 +109,35 @@ bool isBrowsableMount(const QString &root, const QString &device, const QString 
 QList<MountedDrive> systemDrives(const QString &workingDirectory)
 {
     QList<MountedDrive> drives;
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        const QString root = volume.rootPath();
-        if (!isBrowsableMount(root, QString::fromLocal8Bit(volume.device()), QString::fromLatin1(volume.fileSystemType())))
-            continue;
-        if (!QFileInfo(root).isDir())
-            continue; // a single file bound into the tree
+    for (const Mount &mount : browsableMounts()) {
+        const QString &root = mount.root;
         if (std::any_of(drives.cbegin(), drives.cend(), [&root](const MountedDrive &d) { return d.root == root; }))
             continue; // the same mount point mounted over itself
-        drives.append(MountedDrive { root, volume.name(), root });
+        drives.append(MountedDrive { root, {}, root });
     }
     std::sort(drives.begin(), drives.end(), [](const MountedDrive &a, const MountedDrive &b) { return a.root < b.root; });
     assignCurrentDirectories(drives, workingDirectory);
     return drives;
+}
+
+QHash<QString, QString> volumeLabels()
+{
+    // Each label is a link to its device; a mount names its device by any path that leads there.
+    QHash<QString, QString> labelOfDevice;
+    const QDir labels(QStringLiteral("/dev/disk/by-label"));
+    for (const QString &name : labels.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+        labelOfDevice.insert(QFileInfo(labels.filePath(name)).canonicalFilePath(), QString::fromUtf8(labelOf(QFile::encodeName(name))));
+    QHash<QString, QString> found;
+    if (labelOfDevice.isEmpty())
+        return found;
+    for (const Mount &mount : browsableMounts()) {
+        if (!mount.device.startsWith("/dev/"))
+            continue;
+        const QString label = labelOfDevice.value(QFileInfo(QFile::decodeName(mount.device)).canonicalFilePath());
+        if (!label.isEmpty())
+            found.insert(mount.root, label);
+    }
+    return found;
 }
 
 int driveHolding(const QList<MountedDrive> &drives, const QString &path)

@@ -1,6 +1,7 @@
 // A drive: a mounted file system a user browses, with its mount point, label and starting directory.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -21,8 +22,13 @@ struct MountedDrive
 // (block devices and network shares); not kernel, memory or container file systems.
 bool isBrowsableMount(const QString &root, const QString &device, const QString &fileSystemType);
 
-// The browsable mounts of this machine, sorted by mount point.
+// The browsable mounts of this machine, sorted by mount point, with no labels. Read from the kernel's
+// mount table alone, so it never waits for a device or a share.
 QList<MountedDrive> systemDrives(const QString &workingDirectory);
+
+// The volume labels of the browsable mounts, by mount point. Reads only the system's own device
+// folder, never a mounted file system; still, best called off the window's thread.
+QHash<QString, QString> volumeLabels();
 
 // The index of the drive that holds path: the one whose mount point is its longest prefix; -1 if none.
 int driveHolding(const QList<MountedDrive> &drives, const QString &path);

@@ -1,16 +1,18 @@
 // How every handler meets failure: a run-time error is about what the user asked for and is
-// reported, so the program goes on; anything else is a fault that ends it with the report.
+// reported, so the program goes on; a wait that was stopped means the user moved on or the program
+// is closing, so the handler just ends; anything else is a fault that ends it with the report.
 #pragma once
 
 #include "platform/fileruntime/runtimeerror.h"
+#include "platform/runtime/eventwait.h"
 
 #include <exception>
 #include <utility>
 
 namespace platform {
 
-// Runs handler; a run-time error it throws goes to onError, anything else to onFault as it was
-// thrown. Nothing escapes into the event loop.
+// Runs handler; a run-time error it throws goes to onError, a stopped wait nowhere, anything else
+// to onFault as it was thrown. Nothing escapes into the event loop.
 template <typename Handler, typename OnError, typename OnFault>
 void runHandler(Handler &&handler, OnError &&onError, OnFault &&onFault)
 {
@@ -18,6 +20,7 @@ void runHandler(Handler &&handler, OnError &&onError, OnFault &&onFault)
         std::forward<Handler>(handler)();
     } catch (const RunTimeError &error) {
         onError(error);
+    } catch (const WaitStopped &) {
     } catch (...) {
         onFault(std::current_exception());
     }

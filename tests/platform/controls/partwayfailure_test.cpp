@@ -11,17 +11,20 @@
 #include <cerrno>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <map>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <vector>
 
 namespace {
 
-// Every reading of the directory with this inode fails off the test's own thread, as on a disk
-// that fails: the start that a list reads at once succeeds, the rest read in the background fails.
+// Every reading of the directory with this inode fails once its start has been read, as on a disk
+// that fails: the start that a list waits for succeeds, the rest read on fails.
 std::atomic<ino_t> failingDirectory { 0 };
-const std::thread::id testThread = std::this_thread::get_id();
+std::mutex entriesMutex;
+std::map<DIR *, int> entriesRead; // of each reading of that directory
+constexpr int StartRead = 4200;   // more than a list waits for
 
 } // namespace
 
@@ -31,8 +34,11 @@ extern "C" dirent *readdir(DIR *directory)
 {
     static const auto next = reinterpret_cast<dirent *(*)(DIR *)>(::dlsym(RTLD_NEXT, "readdir"));
     struct stat status {};
-    if (failingDirectory != 0 && std::this_thread::get_id() != testThread
-        && ::fstat(::dirfd(directory), &status) == 0 && status.st_ino == failingDirectory) {
+    const auto pastStart = [directory] {
+        const std::lock_guard lock(entriesMutex);
+        return ++entriesRead[directory] > StartRead;
+    };
+    if (failingDirectory != 0 && ::fstat(::dirfd(directory), &status) == 0 && status.st_ino == failingDirectory && pastStart()) {
         errno = EIO;
         return nullptr;
     }

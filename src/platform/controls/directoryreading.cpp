@@ -1,0 +1,111 @@
+// Directory readings on threads of their own, each a first part the list waits for and a rest it does not.
+#include "platform/controls/directoryreading.h"
+
+#include "platform/controls/controlfault.h"
+#include "platform/filesystem/filename.h"
+#include "platform/runtime/faultpolicy.h"
+#include "platform/runtime/offthread.h"
+
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// How many entries the rest's reading reads between looks at whether it is still wanted.
+constexpr qsizetype ReadBetweenLooks = 4096;
+
+struct Start
+{
+    std::shared_ptr<DirectoryReader> reader;
+    bool complete = false;
+};
+
+} // namespace
+
+DirectoryReading::DirectoryReading(QWidget &list, DirectoryReader::Wanted wanted)
+    : QObject(&list)
+    , list(list)
+    , wanted(wanted)
+{
+}
+
+DirectoryReading::~DirectoryReading()
+{
+    cancel();
+}
+
+std::optional<DirectoryListing> DirectoryReading::read(const QString &path, Listed listed, std::function<void()> rollBack,
+                                                       std::chrono::milliseconds limit)
+{
+    wait.stop(); // the user moved on
+    QFuture<Start> start = runOffThread([path, wanted = wanted] {
+        auto reader = std::make_shared<DirectoryReader>(path, wanted);
+        const bool complete = reader->read(ListedAtOnce);
+        return Start { std::move(reader), complete };
+    });
+    switch (wait.wait(QFuture<void>(start), limit)) {
+    case EventWait::Ended::Stopped:
+        throw WaitStopped {};
+    case EventWait::Ended::TimedOut: // a drive that does not answer is a drive that is not ready
+        throw RunTimeError(RunTimeError::DeviceUnavailable, encodeFileName(path).toStdString());
+    case EventWait::Ended::Answered:
+        break;
+    }
+    Start started = start.takeResult(); // throws what the reading threw
+    dropRest();
+    if (started.complete)
+        return started.reader->take();
+    readOn(std::move(started.reader), std::move(listed), std::move(rollBack));
+    return std::nullopt;
+}
+
+void DirectoryReading::readOn(std::shared_ptr<DirectoryReader> reader, Listed listed, std::function<void()> rollBack)
+{
+    restWanted = std::make_shared<std::atomic<bool>>(true);
+    auto *watcher = new QFutureWatcher<DirectoryListing>(this);
+    restWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, listed = std::move(listed), rollBack = std::move(rollBack)] {
+        watcher->deleteLater();
+        restWatcher = nullptr;
+        const QFuture<DirectoryListing> rest = watcher->future();
+        runHandler([&] {
+            DirectoryListing listing;
+            try {
+                listing = rest.result();
+            } catch (const RunTimeError &error) {
+                // As when a small directory cannot be read: reported, and the list goes back.
+                emit Failed(error);
+                rollBack();
+                return;
+            }
+            listed(std::move(listing));
+        }, [](const RunTimeError &) {}, // where it was cannot be read either: the list stays as it is
+           [this](std::exception_ptr fault) { ControlFault::send(list, fault); });
+    });
+    watcher->setFuture(runOffThread([reader = std::move(reader), wanted = restWanted] {
+        while (!reader->read(ReadBetweenLooks)) {
+            if (!*wanted)
+                return DirectoryListing {};
+        }
+        return reader->take();
+    }));
+}
+
+void DirectoryReading::cancel()
+{
+    wait.stop();
+    dropRest();
+}
+
+void DirectoryReading::dropRest()
+{
+    if (restWanted)
+        *restWanted = false;
+    delete restWatcher; // what the rest's reading hands back goes nowhere
+}
+
+} // namespace platform
