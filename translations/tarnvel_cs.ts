@@ -210,6 +210,10 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
         <translation>Otevřít lze jen soubory v tomto počítači a tato adresa ukazuje jinam: uložte soubor do složky v tomto počítači a otevřete ho odtamtud.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>Čeká se na načtení souboru %1</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>

@@ -211,6 +211,10 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
         <translation>Es lassen sich nur Dateien auf diesem Computer öffnen, und diese Adresse verweist auf etwas anderswo: Speichern Sie die Datei in einem Ordner hier und öffnen Sie sie von dort.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>Warten auf das Lesen von %1</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>

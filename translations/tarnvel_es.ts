@@ -211,6 +211,10 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
         <translation>Solo se pueden abrir archivos de este equipo, y esta dirección señala algo que está en otro lugar: guarde el archivo en una carpeta de este equipo y ábralo desde allí.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>Esperando a que se lea %1</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>

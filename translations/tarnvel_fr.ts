@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: tarnvel [OPTION]... [FILE | DIRECTORY]</source>
-        <translation>Utilisation : tarnvel [OPTION]... [FICHIER | DOSSIER]</translation>
+        <translation>Utilisation&#xa0;: tarnvel [OPTION]... [FICHIER | DOSSIER]</translation>
     </message>
     <message>
         <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
@@ -20,31 +20,31 @@ navigator there; with neither, opens the navigator in the working directory.
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Affiche les fichiers d&apos;écran du ZX Spectrum comme la machine les dessinait : l&apos;image en
+        <translation>Affiche les fichiers d&apos;écran du ZX Spectrum comme la machine les dessinait&#xa0;: l&apos;image en
 gris sur noir, puis les couleurs, case par case.
 
-Avec un FICHIER (un chemin ou une adresse file://), affiche ce fichier ; avec un DOSSIER,
-ouvre le panneau de navigation dans ce dossier ; sans l&apos;un ni l&apos;autre, l&apos;ouvre dans le
+Avec un FICHIER (un chemin ou une adresse file://), affiche ce fichier&#xa0;; avec un DOSSIER,
+ouvre le panneau de navigation dans ce dossier&#xa0;; sans l&apos;un ni l&apos;autre, l&apos;ouvre dans le
 dossier de travail.
 
       --help     afficher cette aide et quitter
       --version  afficher les informations de version et quitter
-      --         prendre chaque argument qui suit pour un nom, même s&apos;il commence par « - »
+      --         prendre chaque argument qui suit pour un nom, même s&apos;il commence par «&#xa0;-&#xa0;»
 
 Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
 </translation>
     </message>
     <message>
         <source>tarnvel: unrecognised option &apos;%1&apos;</source>
-        <translation>tarnvel : option non reconnue « %1 »</translation>
+        <translation>tarnvel&#xa0;: option non reconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>tarnvel: one file or directory at a time: &apos;%1&apos; is one too many</source>
-        <translation>tarnvel : un seul fichier ou dossier à la fois : « %1 » est de trop</translation>
+        <translation>tarnvel&#xa0;: un seul fichier ou dossier à la fois&#xa0;: «&#xa0;%1&#xa0;» est de trop</translation>
     </message>
     <message>
         <source>Try &apos;tarnvel --help&apos; for more information.</source>
-        <translation>Saisissez « tarnvel --help » pour plus d&apos;informations.</translation>
+        <translation>Saisissez «&#xa0;tarnvel --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,11 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
     </message>
     <message>
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Seuls les fichiers de cet ordinateur peuvent être ouverts, et cette adresse désigne quelque chose d&apos;ailleurs : enregistrez le fichier dans un dossier de cet ordinateur, puis ouvrez-le depuis ce dossier.</translation>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être ouverts, et cette adresse désigne quelque chose d&apos;ailleurs&#xa0;: enregistrez le fichier dans un dossier de cet ordinateur, puis ouvrez-le depuis ce dossier.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>En attente de la lecture de %1</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
         <translation>Si possono aprire solo file presenti su questo computer, e questo indirizzo indica qualcosa che si trova altrove: salvare il file in una cartella di questo computer, quindi aprirlo da lì.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>In attesa della lettura di %1</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>

@@ -210,6 +210,10 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
         <translation>Można otwierać tylko pliki na tym komputerze, a ten adres wskazuje coś, co znajduje się gdzie indziej: zapisz plik w katalogu na tym komputerze, a następnie otwórz go stamtąd.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>Oczekiwanie na odczyt pliku %1</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>

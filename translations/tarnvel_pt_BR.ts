@@ -210,6 +210,10 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
         <translation>Só é possível abrir arquivos deste computador, e este endereço aponta para algo em outro lugar: salve o arquivo em uma pasta deste computador e abra-o a partir dela.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>Aguardando a leitura de %1</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>

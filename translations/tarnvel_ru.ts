@@ -210,6 +210,10 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
         <translation>Открыть можно только файлы на этом компьютере, а этот адрес указывает на что-то в другом месте: сохраните файл в папку на этом компьютере и откройте его оттуда.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>Ожидание чтения файла %1</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>

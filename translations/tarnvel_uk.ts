@@ -210,6 +210,10 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
         <translation>Відкрити можна лише файли на цьому комп’ютері, а ця адреса вказує на щось в іншому місці: збережіть файл у теку на цьому комп’ютері й відкрийте його звідти.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to be read</source>
+        <translation>Очікування читання файлу %1</translation>
+    </message>
 </context>
 <context>
     <name>platform::DirListBox</name>
