@@ -1,6 +1,7 @@
 // Selections and closing while a render runs, and files that cannot be opened or read.
 #include "support/listview.h"
 #include "window/windowfixture.h"
+#include "platform/runtime/offthread.h"
 
 #include "platform/fileruntime/runtimeerror.h"
 #include "support/process.h"
@@ -36,7 +37,12 @@ protected:
     std::unique_ptr<QTimer> onEveryYield(std::function<void()> action)
     {
         auto timer = std::make_unique<QTimer>();
-        QObject::connect(timer.get(), &QTimer::timeout, std::move(action));
+        // Not while the window waits for a file or a folder (a slow moment of a loaded machine),
+        // which is no yield of the drawing.
+        QObject::connect(timer.get(), &QTimer::timeout, [action = std::move(action)] {
+            if (platform::offthread::underWay == 0)
+                action();
+        });
         timer->start(0);
         return timer;
     }
