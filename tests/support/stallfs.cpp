@@ -1,6 +1,6 @@
 // A file system for the tests that shows a folder, as sshfs would show a share, and stops answering
 // on command: it reads one command a line on standard input.
-//   stall all | stall statfs      every call, or only the free space, waits until "answer"
+//   stall all                     every call waits until "answer"
 //   stall read OFFSET [NAME]      reads from OFFSET on (of NAME only, if given) wait until "answer"
 //   slow read MILLISECONDS        every read waits that long, then answers
 //   fail read OFFSET              reads from OFFSET on fail with EIO
@@ -36,7 +36,7 @@ struct Commands
 {
     std::mutex mutex;
     std::condition_variable answered;
-    bool stallAll = false, stallStatfs = false;
+    bool stallAll = false;
     long stallReadFrom = -1; // -1: reads answer
     std::string stallReadName;
     long failReadFrom = -1;
@@ -123,7 +123,7 @@ int release(const char *, fuse_file_info *file)
 
 int statfs(const char *path, struct statvfs *info)
 {
-    waitWhile([] { return !commands.stallAll && !commands.stallStatfs; });
+    waitIfAllStalled();
     return ::statvfs(real(path).c_str(), info) == 0 ? 0 : -errno;
 }
 
@@ -135,8 +135,6 @@ void obey(const std::string &line)
     std::lock_guard lock(commands.mutex);
     if (verb == "stall" && what == "all")
         commands.stallAll = true;
-    else if (verb == "stall" && what == "statfs")
-        commands.stallStatfs = true;
     else if (verb == "stall" && what == "read") {
         words >> commands.stallReadFrom;
         std::getline(words >> std::ws, commands.stallReadName);
@@ -145,7 +143,7 @@ void obey(const std::string &line)
     else if (verb == "fail" && what == "read")
         words >> commands.failReadFrom;
     else if (verb == "answer") {
-        commands.stallAll = commands.stallStatfs = false;
+        commands.stallAll = false;
         commands.stallReadFrom = commands.failReadFrom = -1;
         commands.slowRead = 0;
     } else

@@ -7,6 +7,7 @@
 #include "platform/runtime/offthread.h"
 
 #include <QFutureWatcher>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -35,12 +36,23 @@ DirectoryReading::DirectoryReading(QWidget &list, DirectoryReader::Wanted wanted
 
 DirectoryReading::~DirectoryReading()
 {
-    cancel();
+    wait.stop();
+    dropRest();
+}
+
+void DirectoryReading::startOnceRunning(std::function<void()> start)
+{
+    QTimer::singleShot(0, this, [this, start = std::move(start)] {
+        if (!readAsked)
+            runHandler(start, [](const RunTimeError &) {}, // an unreadable start leaves the list empty
+                       [this](std::exception_ptr fault) { ControlFault::send(list, fault); });
+    });
 }
 
 std::optional<DirectoryListing> DirectoryReading::read(const QString &path, Listed listed, std::function<void()> rollBack,
                                                        std::chrono::milliseconds limit)
 {
+    readAsked = true;
     wait.stop(); // the user moved on
     QFuture<Start> start = runOffThread([path, wanted = wanted] {
         auto reader = std::make_shared<DirectoryReader>(path, wanted);
@@ -93,12 +105,6 @@ void DirectoryReading::readOn(std::shared_ptr<DirectoryReader> reader, Listed li
         }
         return reader->take();
     }));
-}
-
-void DirectoryReading::cancel()
-{
-    wait.stop();
-    dropRest();
 }
 
 void DirectoryReading::dropRest()

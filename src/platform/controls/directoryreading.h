@@ -40,12 +40,13 @@ public:
     // one it returns nothing, reads the rest on and later calls listed with the whole listing; if
     // that fails, it raises Failed and then calls rollBack. Throws RunTimeError when the directory
     // cannot be read (DeviceUnavailable when limit, if not zero, passes first), and WaitStopped when
-    // cancel() or a newer read came first. A wait for an older reading ends at once; the rest of an
-    // older one is dropped once this one has answered.
+    // a newer read came first. A wait for an older reading ends at once; the rest of an older one
+    // is dropped once this one has answered.
     std::optional<DirectoryListing> read(const QString &path, Listed listed, std::function<void()> rollBack,
                                          std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
-    // Drops the reading under way: its wait ends and nothing more of it is told.
-    void cancel();
+    // Runs start once the event loop runs, unless a read was asked for first: a list's first reading,
+    // so that a share that does not answer never keeps the window from appearing.
+    void startOnceRunning(std::function<void()> start);
     // Whether the rest of a large directory is being read.
     bool readsOn() const { return !restWatcher.isNull(); }
 
@@ -59,6 +60,7 @@ private:
 
     QWidget &list;
     DirectoryReader::Wanted wanted;
+    bool readAsked = false;
     EventWait wait;
     QPointer<QFutureWatcherBase> restWatcher;
     std::shared_ptr<std::atomic<bool>> restWanted; // the rest's reading stops at its next look when false

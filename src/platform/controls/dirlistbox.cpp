@@ -17,8 +17,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
-#include <utility>
 
 namespace platform {
 
@@ -49,14 +47,7 @@ DirListBox::DirListBox(const platform::MountedDrive &start, QWidget *parent)
                                 "Double-click a directory or press Enter to open it."));
     connect(this, &QAbstractItemView::doubleClicked, this, &DirListBox::openItem);
     connect(reading, &DirectoryReading::Failed, this, &DirListBox::OpenFailed);
-    // Entered once the window runs, so that a share that does not answer never keeps it from appearing.
-    QTimer::singleShot(0, this, [this, start] {
-        if (pathAsked)
-            return;
-        // An unreadable start leaves the list empty until a drive or directory is chosen.
-        runHandler([&] { start.root.isEmpty() ? setPath(workingDirectory()) : setPath(start); }, [](const RunTimeError &) {},
-                   [this](std::exception_ptr fault) { ControlFault::send(*this, fault); });
-    });
+    reading->startOnceRunning([this, start] { start.root.isEmpty() ? setPath(workingDirectory()) : setPath(start); });
 }
 
 void DirListBox::setPath(const QString &newPath)
@@ -81,7 +72,6 @@ bool DirListBox::readsOn() const
 
 void DirListBox::enter(const QString &newPath, const QString &newRoot, std::chrono::milliseconds limit)
 {
-    pathAsked = true;
     const QString pathBefore = path, rootBefore = root; // copies: newRoot may be root itself
     const std::optional<DirectoryListing> listing = reading->read(newPath, [this](DirectoryListing listing) {
         // The chain is the same, so the highlight stays on its row.

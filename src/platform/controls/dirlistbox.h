@@ -64,7 +64,6 @@ private:
     DirectoryChainModel *entries; // a child of the list
     DirectoryReading *reading;    // a child of the list
     QString path;
-    bool pathAsked = false; // a path was set, so the start is not gone to
     QString root;
     bool folderIconsAsked = false;
 };

@@ -18,9 +18,7 @@ DriveListBox::DriveListBox(QWidget *parent)
 {
     setAccessibleName(tr("Drives"));
     setAccessibleDescription(tr("The drive whose directories are listed."));
-    source = [] { return systemDrives(workingDirectory()); };
-    const QList<platform::MountedDrive> found = source();
-    fill(found, driveHolding(found, workingDirectory()));
+    list([] { return systemDrives(workingDirectory()); });
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::raiseChange);
     connect(this, &QComboBox::activated, this, &DriveListBox::chosen);
 }
@@ -49,6 +47,11 @@ void DriveListBox::selectDriveHolding(const QString &path)
 void DriveListBox::setSource(Source newSource)
 {
     labelsWanted = false;
+    list(std::move(newSource));
+}
+
+void DriveListBox::list(Source newSource)
+{
     source = std::move(newSource);
     const QList<platform::MountedDrive> found = source();
     fill(found, driveHolding(found, workingDirectory()));

@@ -43,6 +43,8 @@ signals:
     void Change();
 
 private:
+    // Lists the drives of newSource, with the one holding the working directory selected.
+    void list(Source newSource);
     void fill(const QList<platform::MountedDrive> &drives, int selected);
     // Looks the labels of the listed drives up, and shows them when they come.
     void askForLabels();

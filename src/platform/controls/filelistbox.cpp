@@ -8,11 +8,9 @@
 #include "platform/fileruntime/runtimeerror.h"
 #include "platform/filesystem/directoryreader.h"
 #include "platform/filesystem/paths.h"
-#include "platform/runtime/faultpolicy.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -34,17 +32,11 @@ FileListBox::FileListBox(QWidget *parent)
     setAccessibleName(tr("Files"));
     setAccessibleDescription(tr("The files of the current directory. Choosing one shows it."));
     connect(reading, &DirectoryReading::Failed, this, &FileListBox::OpenFailed);
-    // Listed once the window runs, so that a share that does not answer never keeps it from appearing.
-    QTimer::singleShot(0, this, [this] {
-        if (!pathAsked) // an unreadable working directory leaves the list empty until one is chosen
-            runHandler([this] { setPath(workingDirectory()); }, [](const RunTimeError &) {},
-                       [this](std::exception_ptr fault) { ControlFault::send(*this, fault); });
-    });
+    reading->startOnceRunning([this] { setPath(workingDirectory()); });
 }
 
 void FileListBox::setPath(const QString &newPath)
 {
-    pathAsked = true;
     const QString absolute = absolutePath(path.isEmpty() ? workingDirectory() : path, newPath);
     Shown before { path, names->names(), FileName() };
     const std::optional<DirectoryListing> listing = reading->read(absolute, [this](DirectoryListing listing) {

@@ -86,7 +86,6 @@ private:
     NameListModel *names;       // a child of the list
     DirectoryReading *reading;  // a child of the list
     QString path;
-    bool pathAsked = false;     // a path was set, so the working directory is not listed at start
     std::vector<std::function<void()>> afterListing;
 };
 

@@ -71,14 +71,16 @@ QByteArray labelOf(const QByteArray &name)
 {
     QByteArray label;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        bool ok = false;
-        const int value = name.mid(i + 2, 2).toInt(&ok, 16);
-        if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x' && ok) {
-            label.append(static_cast<char>(value));
-            i += 3;
-        } else {
-            label.append(name[i]);
+        bool hex = false;
+        if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x') {
+            const int value = name.mid(i + 2, 2).toInt(&hex, 16);
+            if (hex) {
+                label.append(static_cast<char>(value));
+                i += 3;
+            }
         }
+        if (!hex)
+            label.append(name[i]);
     }
     return label;
 }

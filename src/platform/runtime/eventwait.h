@@ -48,7 +48,6 @@ public:
     template <typename Call> auto answer(Call call) -> std::invoke_result_t<Call>;
     // Ends every wait of this requester now in progress, each with Stopped.
     void stop();
-    bool isWaiting() const { return !loops.isEmpty(); }
 
 private:
     std::function<void(bool)> onNotice;

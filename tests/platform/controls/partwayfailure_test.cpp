@@ -45,6 +45,17 @@ extern "C" dirent *readdir(DIR *directory)
     return next(directory);
 }
 
+// Its closedir, which ends a reading's count: the next reading may get the same DIR.
+extern "C" int closedir(DIR *directory)
+{
+    static const auto next = reinterpret_cast<int (*)(DIR *)>(::dlsym(RTLD_NEXT, "closedir"));
+    {
+        const std::lock_guard lock(entriesMutex);
+        entriesRead.erase(directory);
+    }
+    return next(directory);
+}
+
 namespace {
 
 TEST(PartWayFailure, BothListsGoBackToWhereTheyWereAndTheDirectoryListReportsIt)
