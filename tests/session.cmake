@@ -65,13 +65,13 @@ if(KF6KIO_FOUND)
   gtest_discover_tests(kio_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT ${time_limit} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
 
-# The real program beside shares that stop answering: a FUSE file system of the tests' own
-# (support/stallfs.cpp), mounted where the tests may mount one (root, or fusermount3, and
-# /dev/fuse), and skipped elsewhere. Nothing else runs meanwhile, since any program that asks a
-# share that does not answer waits with it.
-pkg_check_modules(FUSE3 REQUIRED IMPORTED_TARGET fuse3)
-add_executable(stallfs support/stallfs.cpp)
-target_link_libraries(stallfs PRIVATE PkgConfig::FUSE3)
+# The real program beside shares that stop answering: a FUSE file system of the project's own
+# (tools/stallfs.cpp), mounted where the tests may mount one (root, or fusermount3, and /dev/fuse),
+# and skipped elsewhere. Nothing else runs meanwhile, since any program that asks a share that does
+# not answer waits with it.
+if(NOT TARGET stallfs)
+  message(FATAL_ERROR "The share tests need libfuse3 (tools/setup installs libfuse3-dev).")
+endif()
 add_executable(share_e2e_tests e2e/harness.cpp e2e/stallingshare.cpp e2e/share_test.cpp)
 target_link_libraries(share_e2e_tests PRIVATE tarnvel_testsupport GTest::gtest_main xcb)
 target_compile_definitions(share_e2e_tests PRIVATE TARNVEL_PROGRAM="$<TARGET_FILE:tarnvel>" TARNVEL_STALLFS="$<TARGET_FILE:stallfs>")

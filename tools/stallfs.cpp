@@ -1,4 +1,4 @@
-// A file system for the tests that shows a folder, as sshfs would show a share, and stops answering
+// A file system for the tests and the bench that shows a folder, as sshfs would show a share, and stops answering
 // on command: it reads one command a line on standard input.
 //   stall all                     every call waits until "answer"
 //   stall read OFFSET [NAME]      reads from OFFSET on (of NAME only, if given) wait until "answer"
