@@ -1,5 +1,6 @@
 // The speed of the real window on a real X server, against the render's own pacing (its floor)
 // and a minimal window, printed as one table. Run through bench/run, which starts the X server.
+#include "e2e/stallingshare.h"
 #include "inputprobe.h"
 #include "leastdrawing.h"
 #include "listing.h"
@@ -8,6 +9,7 @@
 #include "platform/controls/picturebox.h"
 #include "platform/runtime/qtruntime.h"
 #include "screen/screenlayout.h"
+#include "shares.h"
 #include "startup.h"
 #include "userrender.h"
 #include "window/frmmain.h"
@@ -281,10 +283,10 @@ int main(int argc, char *argv[])
     const std::string program = TARNVEL_PROGRAM, minimal = MINIMAL_WINDOW;
     // A start that shows nothing within its limit (it happens now and then on a fresh server) is
     // tried again.
-    const auto startUp = [&screens](const std::string &which) {
+    const auto startUpIn = [](const std::string &which, const std::string &directory) {
         for (int attempt = 1;; ++attempt) {
             try {
-                return measureStartUp(which, screens, 10, 40);
+                return measureStartUp(which, directory, 10, 40);
             } catch (const std::runtime_error &failure) {
                 if (attempt == 3)
                     throw;
@@ -292,6 +294,7 @@ int main(int argc, char *argv[])
             }
         }
     };
+    const auto startUp = [&](const std::string &which) { return startUpIn(which, screens); };
     // Start-up varies more from one run to the next than the renders do: more starts, same median.
     for (int i = 0; i < 2 * Renders - 1; ++i) {
         const StartUp ours = startUp(program);
@@ -300,6 +303,23 @@ int main(int argc, char *argv[])
         minimalFrames.push_back(yardstick.firstFrameSeconds);
         ourMemory.push_back(ours.peakMemoryKiB);
         minimalMemory.push_back(yardstick.peakMemoryKiB);
+    }
+    const ShareStarts shareStarts = measureShareStarts(program, minimal, work, 2 * Renders - 1, startUpIn);
+    // Input while each read of a share takes 2 s: one whole render of the bench's screen from it.
+    std::vector<double> slowLatencies;
+    {
+        const std::string slowPoint = work + "/slow";
+        std::filesystem::create_directories(slowPoint);
+        e2e::StallingShare slow(screens, slowPoint);
+        if (slow.failure().empty()) {
+            slow.command("slow read 2000");
+            Bench bench(slowPoint);
+            const QPoint corner = bench.clientCorner();
+            InputProbe probe(corner.x(), corner.y());
+            probe.start();
+            bench.render(false);
+            slowLatencies = probe.stop();
+        }
     }
     // Last, since the 100,000 files it makes keep the file system busy for a while after. The
     // time is the median of three listings; the memory that of the first, before the allocator
@@ -336,6 +356,17 @@ int main(int argc, char *argv[])
     const double frameRatio = median(ourFrames) / median(minimalFrames), memoryRatio = median(ourMemory) / median(minimalMemory);
     row("start to first frame / minimal window", format("%.2f × (%.0f ms)", frameRatio, median(ourFrames) * 1e3), "≤ 1.2 ×", frameRatio <= 1.2);
     row("peak memory / minimal window", format("%.2f ×", memoryRatio), "≤ 1.25 ×", memoryRatio <= 1.25);
+    if (shareStarts.skipped.empty()) {
+        row("start to first frame beside a share that stopped answering (working directory, mount table) / minimal window",
+            format("%.2f × (%.0f ms)", shareStarts.besideDead, shareStarts.besideDeadMs), "≤ 1.2 ×", shareStarts.besideDead <= 1.2);
+        row("the same with that share mounted 200 times more", format("%.2f × (%.0f ms)", shareStarts.among200, shareStarts.among200Ms),
+            "≤ 1.2 ×", shareStarts.among200 <= 1.2);
+        row("input handled while each read of the file takes 2 s, p99",
+            format("%.2f ms (%.0f inputs)", percentile99(slowLatencies) * 1e3, double(slowLatencies.size())), "≤ 5 ms",
+            !slowLatencies.empty() && percentile99(slowLatencies) <= 0.005);
+    } else {
+        row("beside shares that stop answering", "not measured: " + shareStarts.skipped, "", false);
+    }
 
     // Targets: X11 within 0.08 × of its least drawing, and at every scale within 0.10 × of 100 %;
     // offscreen, where nothing paces presentation, at most 1.10 ×.

@@ -1,7 +1,7 @@
 // Flipping through a directory with the panel hidden: every key and wheel direction, from the
 // middle and from each end of the list, and keys held down during a render.
 #include "window/windowfixture.h"
-#include "platform/runtime/offthread.h"
+#include "platform/runtime/eventwait.h"
 
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -142,7 +142,7 @@ TEST_F(HeldKeys, DuringARenderDrawOnlyTheLastChoiceOnce)
     int yields = 0, middleOpened = 0;
     QTimer yield;
     QObject::connect(&yield, &QTimer::timeout, [&] {
-        if (platform::offthread::underWay > 0)
+        if (platform::EventWait::anyInProgress())
             return; // the window waits for a file: no yield of the drawing
         if (described.isEmpty() || described.last() != pb()->accessibleDescription())
             described.append(pb()->accessibleDescription());

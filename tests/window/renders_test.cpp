@@ -1,7 +1,7 @@
 // Selections and closing while a render runs, and files that cannot be opened or read.
 #include "support/listview.h"
 #include "window/windowfixture.h"
-#include "platform/runtime/offthread.h"
+#include "platform/runtime/eventwait.h"
 
 #include "platform/fileruntime/runtimeerror.h"
 #include "support/process.h"
@@ -40,7 +40,7 @@ protected:
         // Not while the window waits for a file or a folder (a slow moment of a loaded machine),
         // which is no yield of the drawing.
         QObject::connect(timer.get(), &QTimer::timeout, [action = std::move(action)] {
-            if (platform::offthread::underWay == 0)
+            if (!platform::EventWait::anyInProgress())
                 action();
         });
         timer->start(0);

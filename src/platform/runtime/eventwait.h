@@ -48,11 +48,14 @@ public:
     template <typename Call> auto answer(Call call) -> std::invoke_result_t<Call>;
     // Ends every wait of this requester now in progress, each with Stopped.
     void stop();
+    // Whether the thread is inside a wait of any requester, its events processed by that wait.
+    static bool anyInProgress() { return inProgress > 0; }
 
 private:
     std::function<void(bool)> onNotice;
     QList<QEventLoop *> loops; // the waits in progress, innermost last
     unsigned generation = 0;   // counts the stops
+    static inline int inProgress = 0;
 };
 
 template <typename Call> auto EventWait::answer(Call call) -> std::invoke_result_t<Call>
