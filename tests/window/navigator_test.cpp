@@ -320,7 +320,7 @@ TEST(NavigatorStart, FromAWorkingDirectoryOnAnUnlistedMountEveryDriveAndDirector
 
     const QString holder = Drive1->Drive().root;
     EXPECT_TRUE(platform::isWithin(q(start), holder));
-    EXPECT_EQ(testsupport::dataAt(*Dir1, 0, platform::DirectoryChainModel::PathRole).toString(), holder) << "the chain starts at the drive's root";
+    EXPECT_EQ(testsupport::dataAt(*Dir1, 0, platform::PathRole).toString(), holder) << "the chain starts at the drive's root";
     EXPECT_EQ(Dir1->Path(), q(start));
 
     // Choosing the selected drive again moves the directory list to it.

@@ -1,7 +1,6 @@
 // The directory chain: rows, paths and depths from one directory and its subdirectories.
 #include "platform/controls/directorychainmodel.h"
 
-#include "platform/controls/indentdelegate.h"
 #include "platform/filesystem/paths.h"
 
 #include <algorithm>
@@ -44,7 +43,7 @@ QVariant DirectoryChainModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DecorationRole:
         return index.row() < chain ? openFolder : closedFolder;
-    case IndentDelegate::DepthRole:
+    case DepthRole:
         return depth;
     case Qt::AccessibleDescriptionRole:
         return tr("Level %1").arg(depth + 1);

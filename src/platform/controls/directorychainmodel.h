@@ -13,9 +13,6 @@ class DirectoryChainModel : public NameListModel
     Q_OBJECT
 
 public:
-    // The full path of the row's directory.
-    static constexpr int PathRole = Qt::UserRole + 2;
-
     using NameListModel::NameListModel;
 
     // Lists the chain from top down to path (top shown whole, the others by name), then

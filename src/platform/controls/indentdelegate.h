@@ -1,5 +1,7 @@
-// Draws each list item indented by its depth, so that a chain of directories reads as a tree.
+// Draws each list item indented by its depth (DepthRole), so that a chain of directories reads as a tree.
 #pragma once
+
+#include "platform/controls/namelistmodel.h"
 
 #include <QStyledItemDelegate>
 
@@ -10,9 +12,6 @@ class IndentDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    // The item's depth, 0 for the top: an int under this role.
-    static constexpr int DepthRole = Qt::UserRole + 1;
-
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -8,14 +8,18 @@
 
 namespace platform {
 
+// What the lists' rows hold beyond Qt's own roles, for every model and delegate of the lists.
+enum ListRole : int {
+    ExactNameRole = Qt::UserRole, // the exact name (the display role shows bytes that are not UTF-8 as \xHH)
+    DepthRole,                    // an int: a directory's depth in the chain, 0 for its top
+    PathRole,                     // a directory's full path
+};
+
 class NameListModel : public QAbstractListModel
 {
     Q_OBJECT
 
 public:
-    // The exact name under this role (the display role shows bytes that are not UTF-8 as \xHH).
-    static constexpr int ExactNameRole = Qt::UserRole;
-
     using QAbstractListModel::QAbstractListModel;
 
     // Lists names in their order, in one reset of the model.

@@ -21,7 +21,7 @@ TEST(NameListModel, KeepsExactNamesShowsThemEscapedAndFindsThemAfterEveryListing
     EXPECT_EQ(resets.count(), 1) << "a listing is one reset";
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.index(1).data(Qt::DisplayRole).toString(), "caf\\xE9.scr");
-    EXPECT_EQ(model.index(1).data(NameListModel::ExactNameRole).toString(), latin1);
+    EXPECT_EQ(model.index(1).data(platform::ExactNameRole).toString(), latin1);
     EXPECT_EQ(model.rowOf(latin1), 1);
     EXPECT_EQ(model.rowOf("caf\\xE9.scr"), -1) << "found by its exact name, not its shown one";
 
@@ -43,7 +43,7 @@ TEST(DirectoryChainModel, GivesEveryEntryItsPathDepthAndLevel)
     const int depths[] = { 0, 1, 2, 3, 3 };
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(model.pathAt(row), paths[row]);
-        EXPECT_EQ(model.index(row).data(platform::DirectoryChainModel::PathRole).toString(), paths[row]);
+        EXPECT_EQ(model.index(row).data(platform::PathRole).toString(), paths[row]);
         EXPECT_EQ(model.index(row).data().toString(), shown[row]);
         EXPECT_EQ(model.index(row).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Level %1").arg(depths[row] + 1));
     }
