@@ -38,6 +38,7 @@ FileListBox::FileListBox(QWidget *parent)
 void FileListBox::setPath(const QString &newPath)
 {
     const QString absolute = absolutePath(path.isEmpty() ? workingDirectory() : path, newPath);
+    afterListing.clear(); // the user moved on: what waited for the names listed so far waits for nothing
     Shown before { path, names->names(), FileName() };
     const std::optional<DirectoryListing> listing = reading->read(absolute, [this](DirectoryListing listing) {
         showListing(listing, true);
@@ -52,7 +53,6 @@ void FileListBox::setPath(const QString &newPath)
     }); // throws before anything changes
     const bool same = absolute == path;
     path = absolute;
-    afterListing.clear();
     if (listing)
         showListing(*listing, same);
     else if (!same)
