@@ -120,18 +120,20 @@ TEST_F(Waiting, AFileWhoseReadWaitsIsDrawnOnceItAnswersAndThePictureSaysItWaits)
     struct stat status {};
     ASSERT_EQ(::stat((dir.path() + "/a.scr").c_str(), &status), 0);
     stopAnswering({}, status.st_ino);
-    bool toldItWaits = false;
+    bool toldItWaits = false, pointerBusy = false;
     QTimer watch;
     watch.callOnTimeout([&] {
         if (QAccessible::queryAccessibleInterface(pb())->text(QAccessible::Description) == "Waiting for a.scr to be read") {
             toldItWaits = true;
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            pointerBusy = cursor && cursor->shape() == Qt::BusyCursor;
             answer();
         }
     });
     watch.start(10);
     selectFile("a.scr");
-    EXPECT_TRUE(busy);
     EXPECT_TRUE(toldItWaits);
+    EXPECT_TRUE(pointerBusy);
     EXPECT_EQ(pb()->accessibleDescription(), "Shows a.scr");
     EXPECT_EQ(picture(), testsupport::decodeScreen(testsupport::patternedScreen(31)));
     EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString();
