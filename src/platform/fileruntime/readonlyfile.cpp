@@ -49,12 +49,14 @@ int openRegularFile(const std::string &path)
         ::close(handle);
         // A folder says so as opening it would; a device, pipe or socket has no system error of its own.
         if (S_ISDIR(info.st_mode))
-            throw RunTimeError(RunTimeError::PathFileAccessError, path, std::strerror(EISDIR), EISDIR);
-        throw RunTimeError(RunTimeError::PathFileAccessError, path, TRANSLATABLE("RunTimeError", "Not a regular file"));
+            throw RunTimeError::fromErrno(EISDIR, path);
+        throw RunTimeError(RunTimeError::PathFileAccessError, path, TRANSLATABLE("RunTimeError", "Not a regular file"),
+                           RunTimeError::Cause::NotARegularFile);
     }
     const std::string throughHandle = "/proc/self/fd/" + std::to_string(handle);
     int descriptor = ::open(throughHandle.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     int error = errno;
+    bool replaced = false;
     if (descriptor < 0 && error == ENOENT) {
         // Without /proc, open the path itself and make sure it is still the file checked above.
         descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -63,10 +65,12 @@ int openRegularFile(const std::string &path)
         if (descriptor >= 0 && (::fstat(descriptor, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)) {
             ::close(descriptor);
             descriptor = -1;
-            error = EAGAIN;
+            replaced = true;
         }
     }
     ::close(handle);
+    if (replaced)
+        throw RunTimeError(RunTimeError::PathFileAccessError, path, {}, RunTimeError::Cause::ReplacedWhileOpened);
     if (descriptor < 0)
         throw RunTimeError::fromErrno(error, path);
     return descriptor;

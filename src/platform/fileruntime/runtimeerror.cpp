@@ -8,12 +8,12 @@
 
 namespace platform {
 
-RunTimeError::RunTimeError(int number, std::string path, std::string reason, int systemError, Subject subject)
+RunTimeError::RunTimeError(int number, std::string path, std::string reason, Cause cause, Subject subject)
     : std::runtime_error(messageFor(number))
     , numberValue(number)
     , pathValue(std::move(path))
     , reasonValue(std::move(reason))
-    , systemErrorValue(systemError)
+    , causeValue(cause)
     , subjectValue(subject)
 {
 }
@@ -53,14 +53,13 @@ const char *RunTimeError::advice() const
     case PathNotFound: return TRANSLATABLE("RunTimeError", "The folder no longer exists: it may have been moved, renamed or deleted, so choose another.");
     case PathFileAccessError:
         // One number for every way a path can be unusable as a file: each cause has its own advice.
-        switch (systemErrorValue) {
-        case 0: return TRANSLATABLE("RunTimeError", "This is not a screen file but a device, a pipe or a socket: choose a file instead.");
-        case EISDIR: return TRANSLATABLE("RunTimeError", "This is a folder, not a screen file: open it in the directory list instead.");
-        case ELOOP: return TRANSLATABLE("RunTimeError", "This name is a link that leads back to itself, or through too many other links: choose what it should lead to instead.");
-        case EBUSY:
-        case ETXTBSY: return TRANSLATABLE("RunTimeError", "The system is using this file and will not let it be read now: try again later, or choose another.");
-        case EAGAIN: return TRANSLATABLE("RunTimeError", "The file changed while it was being opened: choose it again.");
-        default: return TRANSLATABLE("RunTimeError", "The system will not open this for reading: choose another file.");
+        switch (causeValue) {
+        case Cause::NotARegularFile: return TRANSLATABLE("RunTimeError", "This is not a screen file but a device, a pipe or a socket: choose a file instead.");
+        case Cause::Folder: return TRANSLATABLE("RunTimeError", "This is a folder, not a screen file: open it in the directory list instead.");
+        case Cause::LinkLoop: return TRANSLATABLE("RunTimeError", "This name is a link that leads back to itself, or through too many other links: choose what it should lead to instead.");
+        case Cause::InUse: return TRANSLATABLE("RunTimeError", "The system is using this file and will not let it be read now: try again later, or choose another.");
+        case Cause::ReplacedWhileOpened: return TRANSLATABLE("RunTimeError", "The file changed while it was being opened: choose it again.");
+        case Cause::Unstated: return TRANSLATABLE("RunTimeError", "The system will not open this for reading: choose another file.");
         }
     }
     return TRANSLATABLE("RunTimeError", "Something went wrong inside Tarnvel itself: please start it again.");
@@ -69,6 +68,7 @@ const char *RunTimeError::advice() const
 RunTimeError RunTimeError::fromErrno(int errnoValue, const std::string &path, Subject subject)
 {
     int number = PathFileAccessError;
+    Cause cause = Cause::Unstated;
     switch (errnoValue) {
     case ENOENT: number = FileNotFound; break;
     case ENOTDIR: number = PathNotFound; break;
@@ -82,9 +82,14 @@ RunTimeError RunTimeError::fromErrno(int errnoValue, const std::string &path, Su
     case ENXIO:
     case ENODEV: number = DeviceUnavailable; break;
     case ENOMEM: number = OutOfMemory; break;
-    default: break; // EISDIR, ELOOP, EBUSY and the rest: the path cannot be used as asked
+    // The rest: the path cannot be used as asked, for a cause some errno values tell.
+    case EISDIR: cause = Cause::Folder; break;
+    case ELOOP: cause = Cause::LinkLoop; break;
+    case EBUSY:
+    case ETXTBSY: cause = Cause::InUse; break;
+    default: break;
     }
-    return RunTimeError(number, path, std::strerror(errnoValue), errnoValue, subject);
+    return RunTimeError(number, path, std::strerror(errnoValue), cause, subject);
 }
 
 } // namespace platform

@@ -27,9 +27,18 @@ public:
 
     // What the path names: the advice differs for a folder the user tried to open.
     enum class Subject { File, Folder };
+    // Why a path could not be used as a file, where one number covers several causes.
+    enum class Cause {
+        Unstated,            // the number and the system's words say all there is
+        Folder,              // a folder where a file was asked for
+        NotARegularFile,     // a device, a pipe or a socket
+        LinkLoop,            // a link that leads back to itself, or through too many others
+        InUse,               // the system holds the file and lets nobody read it now
+        ReplacedWhileOpened, // another file took the path between its check and its opening
+    };
 
-    // systemError is the errno value behind the error, 0 when there is none.
-    RunTimeError(int number, std::string path = {}, std::string reason = {}, int systemError = 0, Subject subject = Subject::File);
+    RunTimeError(int number, std::string path = {}, std::string reason = {}, Cause cause = Cause::Unstated,
+                 Subject subject = Subject::File);
 
     // The error for a failed system call on path, from its errno value.
     static RunTimeError fromErrno(int errnoValue, const std::string &path, Subject subject = Subject::File);
@@ -50,7 +59,7 @@ private:
     int numberValue;
     std::string pathValue;
     std::string reasonValue;
-    int systemErrorValue;
+    Cause causeValue;
     Subject subjectValue;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/filesystem/directoryreader.h"
 
 #include "platform/fileruntime/runtimeerror.h"
+#include "platform/fileruntime/translatable.h"
 #include "platform/filesystem/filename.h"
 #include "platform/filesystem/nameorder.h"
 
@@ -41,7 +42,7 @@ DirectoryReader::DirectoryReader(const QString &path, Wanted wanted)
     if (!open->dir) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            throw RunTimeError(RunTimeError::PathNotFound, where.toStdString(), QT_TRANSLATE_NOOP("RunTimeError", "No such directory"));
+            throw RunTimeError(RunTimeError::PathNotFound, where.toStdString(), TRANSLATABLE("RunTimeError", "No such directory"));
         throw RunTimeError::fromErrno(error, where.toStdString(), RunTimeError::Subject::Folder);
     }
 }

@@ -157,4 +157,23 @@ TEST(FileTable, KeepsReadingAFileRemovedWhileOpen)
     EXPECT_EQ(byte, bytes[6911]);
 }
 
+// Each cause gets its own advice; an errno value stands only for itself.
+TEST(RunTimeErrorAdvice, FollowsTheCauseNotAnErrnoValue)
+{
+    const std::string changed = "changed while it was being opened", refused = "will not open this for reading";
+    const struct
+    {
+        RunTimeError error;
+        const std::string &advice;
+    } cases[] = {
+        { RunTimeError(RunTimeError::PathFileAccessError, "/a", {}, RunTimeError::Cause::ReplacedWhileOpened), changed },
+        { RunTimeError::fromErrno(EAGAIN, "/a"), refused }, // a real EAGAIN is no replaced file
+        { RunTimeError::fromErrno(EINVAL, "/a"), refused },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.error.number(), RunTimeError::PathFileAccessError);
+        EXPECT_NE(std::string(c.error.advice()).find(c.advice), std::string::npos) << c.error.advice();
+    }
+}
+
 } // namespace
