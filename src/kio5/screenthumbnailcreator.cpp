@@ -5,7 +5,6 @@
 
 #include <KPluginFactory>
 
-#include <QFile>
 #include <QImage>
 #include <QUrl>
 
@@ -27,7 +26,10 @@ KIO::ThumbnailResult ScreenThumbnailCreator::create(const KIO::ThumbnailRequest 
     const QSize target = request.targetSize();
     const int size = std::max(1, int(std::lround(std::min(target.width(), target.height()) * request.devicePixelRatio())));
     try {
-        const preview::Image picture = preview::screenPreview(QFile::encodeName(request.url().toLocalFile()).toStdString(), size);
+        // The path's exact bytes: a name that is not UTF-8 stays percent-encoded in the URL, where
+        // toLocalFile() would put replacement characters in place of its bytes.
+        const QByteArray path = QByteArray::fromPercentEncoding(request.url().path(QUrl::FullyEncoded).toLatin1());
+        const preview::Image picture = preview::screenPreview(path.toStdString(), size);
         const QImage wrapped(reinterpret_cast<const uchar *>(picture.pixels.data()), picture.width, picture.height,
                              int(sizeof(std::uint32_t)) * picture.width, QImage::Format_RGB32);
         return KIO::ThumbnailResult::pass(wrapped.copy()); // the pixels outlive the buffer

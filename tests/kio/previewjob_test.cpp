@@ -1,10 +1,15 @@
 // Previews in KDE's file manager: KIO's preview job, as Dolphin asks it, draws screens exactly, on
-// KDE Frameworks 6 through the thumbnailer entry and on 5 through our plugin.
+// KDE Frameworks 6 through the thumbnailer entry and on 5 through our plugin; and our plugin itself
+// previews a file by the exact bytes of its name.
 #include "support/screendecode.h"
 #include "support/tempdir.h"
 
 #include <KFileItem>
 #include <KIO/PreviewJob>
+#ifdef TARNVEL_PLUGIN_FILE
+#include <KIO/ThumbnailCreator>
+#include <KPluginFactory>
+#endif
 
 #include <QApplication>
 #include <QEventLoop>
@@ -16,6 +21,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <unistd.h>
 #include <sys/stat.h>
 
@@ -42,6 +48,19 @@ std::map<QString, QImage> previewsOf(const KFileItemList &items, int size, const
     watchdog.start(std::chrono::minutes(2));
     loop.exec();
     return previews;
+}
+
+// How many pixels of preview differ from the screen's bytes drawn in blocks of block × block.
+int wrongPixels(const QImage &preview, const std::vector<std::uint8_t> &bytes, int block)
+{
+    const std::vector<testsupport::Rgb> expected = testsupport::decodeScreen(bytes);
+    int wrong = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x) {
+            const QColor pixel = preview.pixelColor(x, y);
+            wrong += testsupport::Rgb { pixel.red(), pixel.green(), pixel.blue() } != expected[std::size_t(y / block * 256 + x / block)];
+        }
+    return wrong;
 }
 
 TEST(KioPreviews, ScreensPreviewExactlyThroughOurPlugin)
@@ -93,18 +112,30 @@ TEST(KioPreviews, ScreensPreviewExactlyThroughOurPlugin)
             ASSERT_EQ(preview.size(), QSize(size, size * 3 / 4));
             if (size < 256)
                 continue; // reduced previews are checked pixel by pixel in the preview program's own test
-            const std::vector<testsupport::Rgb> expected = testsupport::decodeScreen(bytes);
-            const int block = size / 256;
-            int wrong = 0;
-            for (int y = 0; y < preview.height(); ++y)
-                for (int x = 0; x < preview.width(); ++x) {
-                    const QColor pixel = preview.pixelColor(x, y);
-                    wrong += testsupport::Rgb { pixel.red(), pixel.green(), pixel.blue() } != expected[std::size_t(y / block * 256 + x / block)];
-                }
-            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(wrongPixels(preview, bytes, size / 256), 0);
         }
     }
 }
+
+#ifdef TARNVEL_PLUGIN_FILE
+// Our plugin as KIO's worker loads it, asked for a file whose name is not UTF-8 (Latin-1 "é"), by a
+// URL that carries the byte percent-encoded: the preview is of that very file.
+TEST(KioPreviews, OurPluginPreviewsANameThatIsNotUtf8)
+{
+    testsupport::TempDir dir;
+    const std::vector<std::uint8_t> bytes = testsupport::patternedScreen(9);
+    const std::string path = dir.write("\xE9" "cran.scr", bytes);
+    const std::unique_ptr<KIO::ThumbnailCreator> creator(
+        KPluginFactory::instantiatePlugin<KIO::ThumbnailCreator>(KPluginMetaData(QStringLiteral(TARNVEL_PLUGIN_FILE))).plugin);
+    ASSERT_TRUE(creator);
+    const QUrl url = QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+    const KIO::ThumbnailResult result = creator->create(
+        KIO::ThumbnailRequest(url, QSize(256, 256), QStringLiteral("image/x-zx-spectrum-screen"), 1, 0));
+    ASSERT_TRUE(result.isValid());
+    ASSERT_EQ(result.image().size(), QSize(256, 192));
+    EXPECT_EQ(wrongPixels(result.image(), bytes, 1), 0);
+}
+#endif
 
 } // namespace
 
