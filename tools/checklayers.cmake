@@ -9,7 +9,7 @@ set(below_screen "")
 set(below_platform/fileruntime screen)
 set(below_platform/runtime platform/fileruntime screen)
 set(below_platform/filesystem platform/fileruntime)
-set(below_platform/drawing platform/fileruntime platform/runtime screen)
+set(below_platform/drawing "") # pixels to the screen, knowing nothing of what they show
 set(below_platform/drawing/x11 platform/drawing)
 set(below_platform/controls platform/drawing platform/filesystem platform/fileruntime platform/runtime screen)
 set(below_window platform/controls platform/drawing platform/filesystem platform/fileruntime platform/runtime screen)

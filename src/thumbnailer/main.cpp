@@ -60,8 +60,8 @@ bool writeWhole(const char *path, const std::vector<std::uint8_t> &bytes)
     return false;
 }
 
-// Encodes the picture, then writes it whole to path; the exit status.
-int written(const preview::Image &picture, const char *path)
+// Encodes the picture as a PNG, then writes it whole to path; returns the exit status.
+int savePng(const preview::Image &picture, const char *path)
 {
     // Encoded first, so that the output is only touched once there is a whole preview for it.
     const thumbnailer::EncodedPng png = thumbnailer::encodePng(picture);
@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     // Every failure ends here with a message and status 1, never with an abort: a file manager
     // then shows its generic icon, and no crash report is made for a file it could not preview.
     try {
-        return written(preview::screenPreview(input, int(size)), argv[4]);
+        return savePng(preview::screenPreview(input, int(size)), argv[4]);
     } catch (const platform::RunTimeError &error) {
         std::fprintf(stderr, "tarnvel-thumbnailer: %s: %s%s%s\n%s\n", input.c_str(), error.message().c_str(),
                      error.reason().empty() ? "" : ": ", error.reason().c_str(), error.advice());

@@ -6,8 +6,6 @@
 #include "platform/controls/drivelistbox.h"
 #include "platform/controls/filelistbox.h"
 #include "platform/filesystem/paths.h"
-#include "platform/runtime/faultpolicy.h"
-#include "window/errorreport.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -54,11 +52,11 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
 
 void FileDrop::take(const QString &path, Unlisted unlisted)
 {
-    platform::runHandler([&] {
+    platform::runHandler(*window, [&] {
         wait.stop();
         if (wait.answer([path] { return platform::isDirectory(path); })) {
             navigateTo(path);
-            emit Opened();
+            emit ShowNavigator();
             return;
         }
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -70,12 +68,9 @@ void FileDrop::take(const QString &path, Unlisted unlisted)
             else if (unlisted == Unlisted::OpenByPath)
                 emit ChosenByPath(path);
             else
-                emit Opened();
+                emit ShowNavigator();
         });
-    }, [this](const platform::RunTimeError &error) {
-        // The directory cannot be entered: the lists stay where they are, and the report says why.
-        showErrorReport(window, error);
-    }, [this](std::exception_ptr fault) { platform::ControlFault::send(*window, fault); });
+    }, [this](const platform::RunTimeError &error) { emit Failed(error); }); // the lists stay where they are
 }
 
 void FileDrop::navigateTo(const QString &directory)

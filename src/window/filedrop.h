@@ -1,6 +1,7 @@
 // Files and directories dropped on the window or handed to it at start: a file is chosen as in the navigator, a directory opened in it.
 #pragma once
 
+#include "platform/fileruntime/runtimeerror.h"
 #include "platform/runtime/eventwait.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ public:
     enum class Unlisted { ShowNavigator, OpenByPath };
     // Takes the path of a file or directory (absolute, its exact bytes): a directory is opened in
     // the navigator, a file selected in the file list and chosen. A directory that cannot be
-    // entered is reported, and the lists stay where they are.
+    // entered raises Failed, and the lists stay where they are.
     void take(const QString &path, Unlisted unlisted);
 
 signals:
@@ -35,9 +36,11 @@ signals:
     void Chosen();
     // The lists show a dropped directory, or the directory of a dropped file they do not list
     // (hidden, or gone): the navigator is to be shown there.
-    void Opened();
+    void ShowNavigator();
     // A file handed over that the list does not show is to be opened by its path.
     void ChosenByPath(const QString &path);
+    // The directory dropped or handed over cannot be entered.
+    void Failed(const platform::RunTimeError &error);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "platform/controls/dirlistbox.h"
 #include "platform/controls/drivelistbox.h"
 #include "platform/controls/filelistbox.h"
+#include "platform/controls/firstpaint.h"
 #include "platform/controls/picturebox.h"
 #include "platform/fileruntime/runtimeerror.h"
 #include "platform/filesystem/filename.h"
@@ -25,9 +26,6 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTimer>
-
-#include <exception>
-#include <new>
 
 namespace {
 
@@ -54,7 +52,11 @@ frmMain::frmMain()
     // The window opens at the smallest scale at which the picture is at least its designed size
     // in whole device pixels per pixel; resizing it later picks the largest that fits.
     scaling.sizeForStart(menuBar()->sizeHint().height());
-    client->installEventFilter(this);
+    // The installed icon when the desktop's theme has it, else the one built into the program.
+    // Looking it up in the theme takes a good part of start-up, so it waits for the first frame.
+    platform::FirstPaint::then(*client, [this] {
+        setWindowIcon(QIcon::fromTheme(QStringLiteral("tarnvel"), QIcon(QStringLiteral(":/icons/tarnvel.svg"))));
+    });
 
     client->setObjectName(QStringLiteral("client"));
     pb->setObjectName(QStringLiteral("pb"));
@@ -91,24 +93,25 @@ frmMain::frmMain()
     for (QWidget *control : std::initializer_list<QWidget *> { pb, Drive1, Dir1, File1 })
         new FocusMark(control); // every control the keyboard reaches shows when it has it
     drop = new FileDrop(this, Drive1, Dir1, File1);
-    pb->drawBeforeEventsOf(runtime);
+    runtime.setBeforeEvents(pb->drawBeforeEvents());
 
     connect(open, &QAction::triggered, this, &frmMain::open_Click);
     connect(Drive1, &platform::DriveListBox::Change, this, &frmMain::Drive1_Change);
     connect(Dir1, &platform::DirListBox::Change, this, &frmMain::Dir1_Change);
     // A folder that cannot be opened is reported like a file that cannot, and the program goes on.
-    connect(Dir1, &platform::DirListBox::OpenFailed, this, [this](const platform::RunTimeError &error) { showErrorReport(this, error); });
+    connect(Dir1, &platform::DirListBox::OpenFailed, this, &frmMain::report);
     // The file list's own failure is reported, unless the directory list reads the same folder on
     // and reports it itself.
     connect(File1, &platform::FileListBox::OpenFailed, this, [this](const platform::RunTimeError &error) {
         if (!Dir1->readsOn())
-            showErrorReport(this, error);
+            report(error);
     });
     runtime.setWaitNotice([this](bool waiting) { noticeWait(waiting); });
     connect(File1, &platform::FileListBox::Click, this, &frmMain::File1_Click);
     connect(drop, &FileDrop::Chosen, this, &frmMain::File1_Click);
-    connect(drop, &FileDrop::Opened, this, &frmMain::open_Click);
+    connect(drop, &FileDrop::ShowNavigator, this, &frmMain::open_Click);
     connect(drop, &FileDrop::ChosenByPath, this, &frmMain::showByPath);
+    connect(drop, &FileDrop::Failed, this, &frmMain::report);
 
     focusNavigator();
 }
@@ -140,22 +143,16 @@ void frmMain::focusNavigator()
     (File1->count() > 0 ? static_cast<QWidget *>(File1) : Dir1)->setFocus(Qt::OtherFocusReason);
 }
 
-template <typename Handler, typename OnError> void frmMain::handle(Handler &&handler, OnError &&onError)
-{
-    platform::runHandler(std::forward<Handler>(handler), std::forward<OnError>(onError),
-                         [this](std::exception_ptr fault) { endWithFault(fault); });
-}
-
 void frmMain::Drive1_Change()
 {
-    // A drive that cannot be entered leaves both lists where they were.
-    handle([this] { Dir1->setPath(Drive1->Drive()); }, [](const platform::RunTimeError &) {});
+    // A drive that cannot be entered leaves both lists where they were, with no message.
+    platform::runHandler(*this, [this] { Dir1->setPath(Drive1->Drive()); }, [](const platform::RunTimeError &) {});
 }
 
 void frmMain::Dir1_Change()
 {
-    // A directory that cannot be read leaves the file list where it was.
-    handle([this] {
+    // A directory that cannot be read leaves the file list where it was, with no message.
+    platform::runHandler(*this, [this] {
         File1->setPath(Dir1->Path());
         // The lists are filled once the window runs: the keyboard goes to the files then, if the
         // start gave it to the directories for want of them.
@@ -168,19 +165,19 @@ void frmMain::Dir1_Change()
 void frmMain::File1_Click()
 {
     // A failure about the chosen file is reported and the program goes on; any other ends it.
-    handle([this] {
-        if (composeFilePath())
-            showChosen();
-    }, [this](const platform::RunTimeError &error) { readFailed(error); });
+    platform::runHandler(*this, [this] {
+        composeFilePath();
+        showChosen();
+    }, [this](const platform::RunTimeError &error) { report(error); });
 }
 
 void frmMain::showByPath(const QString &path)
 {
-    handle([this, &path] {
+    platform::runHandler(*this, [this, &path] {
         dirPath = Dir1->Path();
         filePath = path;
         showChosen();
-    }, [this](const platform::RunTimeError &error) { readFailed(error); });
+    }, [this](const platform::RunTimeError &error) { report(error); });
 }
 
 void frmMain::showChosen()
@@ -198,17 +195,29 @@ void frmMain::showChosen()
     screen::ScreenRenderer::Outcome outcome;
     do {
         try {
-            if (!openScreenFile())
-                return;
-            ScaledLayout::hide(frameNavigator);
-            describePicture(tr("Being drawn: %1"));
-            outcome = render.ShowScreen();
-            describePicture(tr("Shows %1"));
+            outcome = openAndDraw();
         } catch (const platform::WaitStopped &) { // another choice, or closing: the render has closed its file
             runtime.closeAll();
             outcome = screen::ScreenRenderer::Outcome::Stopped;
         }
     } while (outcome == screen::ScreenRenderer::Outcome::Stopped && !closing);
+}
+
+screen::ScreenRenderer::Outcome frmMain::openAndDraw()
+{
+    // A file that cannot be opened leaves the panel shown for another choice.
+    runtime.files().open(screen::ScreenFileNumber, platform::encodeFileName(filePath).toStdString());
+    frameNavigator->hide();
+    describePicture(tr("Being drawn: %1"));
+    try {
+        const screen::ScreenRenderer::Outcome outcome = render.ShowScreen();
+        describePicture(tr("Shows %1"));
+        return outcome;
+    } catch (const platform::RunTimeError &) {
+        // The render has closed the file; the picture stays as far as it got.
+        describePicture(tr("Shows %1 as far as it could be read"));
+        throw;
+    }
 }
 
 void frmMain::noticeWait(bool waiting)
@@ -221,10 +230,8 @@ void frmMain::noticeWait(bool waiting)
     }
 }
 
-void frmMain::readFailed(const platform::RunTimeError &error)
+void frmMain::report(const platform::RunTimeError &error)
 {
-    // The render has closed the file.
-    describePicture(tr("Shows %1 as far as it could be read"));
     showErrorReport(this, error);
 }
 
@@ -248,50 +255,17 @@ void frmMain::describePicture(const QString &pattern)
     pb->setAccessibleDescription(pattern.arg(platform::displayFileName(filePath.section(QLatin1Char('/'), -1))));
 }
 
-bool frmMain::composeFilePath()
+void frmMain::composeFilePath()
 {
     // The name the user selected. Re-reading the directory keeps it selected unless the file has
     // gone meanwhile; then opening it reports that it is not found.
     const QString chosen = File1->FileName();
-    try {
-        File1->setPath(Dir1->Path());
-    } catch (const platform::RunTimeError &error) {
-        showErrorReport(this, error);
-        return false;
-    }
+    File1->setPath(Dir1->Path());
     dirPath = Dir1->Path();
     filePath = platform::joinPath(dirPath, chosen); // a root already ends in its separator
-    return true;
 }
 
-bool frmMain::openScreenFile()
-{
-    try {
-        runtime.files().open(screen::ScreenFileNumber, platform::encodeFileName(filePath).toStdString());
-        return true;
-    } catch (const platform::RunTimeError &error) {
-        runtime.closeAll();
-        showErrorReport(this, error);
-        return false;
-    }
-}
-
-void frmMain::endWithFault(std::exception_ptr fault)
-{
-    try {
-        std::rethrow_exception(fault);
-    } catch (const platform::RunTimeError &error) {
-        endWithError(error);
-    } catch (const std::bad_alloc &) {
-        endWithError(platform::RunTimeError(platform::RunTimeError::OutOfMemory));
-    } catch (const std::exception &unexpected) {
-        endWithError(platform::RunTimeError(platform::RunTimeError::InternalError, {}, unexpected.what()));
-    } catch (...) {
-        endWithError(platform::RunTimeError(platform::RunTimeError::InternalError));
-    }
-}
-
-void frmMain::endWithError(const platform::RunTimeError &error)
+void frmMain::endWithFault(const platform::RunTimeError &error)
 {
     closing = true;
     render.requestStop(); // in case this click came during a render
@@ -303,24 +277,12 @@ void frmMain::endWithError(const platform::RunTimeError &error)
 
 bool frmMain::event(QEvent *event)
 {
-    // A control's own handler failed in a way no choice of the user's explains.
+    // A handler of the window or of a control failed in a way no choice of the user's explains.
     if (event->type() == platform::ControlFault::eventType()) {
-        endWithFault(static_cast<platform::ControlFault *>(event)->fault());
+        endWithFault(platform::faultReport(static_cast<platform::ControlFault *>(event)->fault()));
         return true;
     }
     return QMainWindow::event(event);
-}
-
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    // The installed icon when the desktop's theme has it, else the one built into the program.
-    // Looking it up in the theme takes a good part of start-up, so it waits for the first frame.
-    if (watched == client && event->type() == QEvent::Paint && windowIcon().isNull()) {
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(QIcon::fromTheme(QStringLiteral("tarnvel"), QIcon(QStringLiteral(":/icons/tarnvel.svg"))));
-        });
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -9,8 +9,6 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <exception>
-
 class FileDrop;
 class QAction;
 class QGroupBox;
@@ -48,7 +46,6 @@ protected:
     // Closing during a render stops it at its next yield; the program then ends.
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void open_Click();
@@ -63,23 +60,21 @@ private:
     void noticeWait(bool waiting);
     // A file handed over that the file list does not show, chosen by its path.
     void showByPath(const QString &path);
-    // A read failed: the picture stays as far as it got, and the report says why.
-    void readFailed(const platform::RunTimeError &error);
-    // Re-reads the file list and composes filePath from the directory and the selected name;
-    // on failure shows the report and returns false.
-    bool composeFilePath();
-    // Opens filePath as file number 1, waiting for it while events are processed; on failure shows
-    // the report and returns false. Throws WaitStopped when another choice came meanwhile.
-    bool openScreenFile();
+    // Opens filePath as file number 1, waiting for it while events are processed, hides the panel
+    // and draws it. Throws RunTimeError when it cannot be opened or read, and WaitStopped when
+    // another choice came meanwhile.
+    screen::ScreenRenderer::Outcome openAndDraw();
+    // The one report of what the user chose and could not be shown: a file, a folder or a drop.
+    void report(const platform::RunTimeError &error);
+    // Re-reads the file list and composes filePath from the directory and the selected name.
+    // Throws RunTimeError when the directory cannot be read.
+    void composeFilePath();
     // Tells assistive technology what the picture shows: pattern with the file's name for %1.
     void describePicture(const QString &pattern);
     // Moves the keyboard focus into the shown panel.
     void focusNavigator();
-    // Runs an event procedure: a run-time error goes to onError, any other failure to endWithFault.
-    template <typename Handler, typename OnError> void handle(Handler &&handler, OnError &&onError);
-    // A failure that is not about the chosen file: the report, then the program ends.
-    void endWithFault(std::exception_ptr fault);
-    void endWithError(const platform::RunTimeError &error);
+    // A failure that is not about the user's choice: the report, then the program ends.
+    void endWithFault(const platform::RunTimeError &error);
 
     QWidget *client;
     platform::PictureBox *pb;

@@ -5,6 +5,8 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -45,24 +47,56 @@ ScaledLayout::ScaledLayout(QWidget *client, QSize designed)
 
 bool ScaledLayout::eventFilter(QObject *watched, QEvent *event)
 {
-    // A new size or a screen with another device pixel ratio scales the layout anew.
-    if (watched == client && (event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal))
+    if (watched != client) {
+        // A placed control was hidden. At a fractional ratio its edges lie inside device pixels
+        // that the repaint of its rectangle alone would leave as they were: every one is repainted.
+        auto *control = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Hide && control->parentWidget())
+            control->parentWidget()->update(control->geometry().adjusted(-1, -1, 1, 1));
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Resize: // a new size scales the layout anew
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange: // and so does a new device pixel ratio
+#endif
         apply();
-    // Some platforms change the ratio of a shown window with no event of its own (Qt 6.4 on
-    // Wayland): the paint that follows is the first to see it. The window is laid out after it.
-    if (watched == client && event->type() == QEvent::Paint && ratioChanged())
-        QMetaObject::invokeMethod(this, [this] { apply(); }, Qt::QueuedConnection);
+        break;
+    case QEvent::Show:
+        followScreen();
+        break;
+    case QEvent::Paint:
+        // Some platforms change the ratio of a shown window with no event of its own (Qt 6.4 on
+        // Wayland): the paint that follows is the first to see it. The window is laid out after it.
+        if (ratioChanged())
+            QMetaObject::invokeMethod(this, [this] { apply(); }, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
     return false;
+}
+
+void ScaledLayout::followScreen()
+{
+    // A window moved to a screen with another device pixel ratio scales the layout anew.
+    QWindow *window = client->window()->windowHandle();
+    if (!window || window == screenFollowed)
+        return;
+    screenFollowed = window;
+    connect(window, &QWindow::screenChanged, this, [this] { apply(); });
 }
 
 void ScaledLayout::add(QWidget *control, QRect designedRect)
 {
     placements.append({ control, designedRect, false });
+    control->installEventFilter(this);
 }
 
 void ScaledLayout::addPicture(QWidget *control, QRect designedRect)
 {
     placements.append({ control, designedRect, true });
+    control->installEventFilter(this);
 }
 
 int ScaledLayout::startMultiple(qreal devicePixelRatio)
@@ -104,13 +138,6 @@ void ScaledLayout::sizeForStart(int aboveClient)
     ownSizes.removeOne(startSize);
     ownSizes.append(startSize);
     client->window()->resize(startSize);
-}
-
-void ScaledLayout::hide(QWidget *control)
-{
-    control->setVisible(false);
-    if (QWidget *parent = control->parentWidget())
-        parent->update(control->geometry().adjusted(-1, -1, 1, 1));
 }
 
 bool ScaledLayout::ratioChanged() const

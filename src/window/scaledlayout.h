@@ -3,10 +3,12 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 class QWidget;
+class QWindow;
 
 class ScaledLayout : public QObject
 {
@@ -20,6 +22,7 @@ public:
     // Places control at designed (relative to its parent) times the scale. A control whose parent
     // is the client area is also moved by the margin that centres the layout; the picture
     // control's rectangle is rounded outwards, so that it holds every device pixel of the picture.
+    // Hiding a placed control repaints every device pixel it covered.
     void add(QWidget *control, QRect designed);
     void addPicture(QWidget *control, QRect designed);
 
@@ -43,9 +46,6 @@ public:
     // since (the compositor told it late, the output's scale changed, the window moved to another
     // screen), or a compositor may have handed back a start size it had before.
     void apply();
-    // Hides control and repaints every device pixel it covered: at a fractional ratio its edges
-    // lie inside device pixels that the repaint of its rectangle alone would leave as they were.
-    static void hide(QWidget *control);
     // Whether the device pixel ratio has changed since the layout was last made.
     bool ratioChanged() const;
 
@@ -66,6 +66,8 @@ private:
     // ratio arrived after its first frame); that is no choice of the user's. A user's resize,
     // maximising or tiling gives a size of their own, and then the largest multiple that fits holds.
     bool atOwnSize() const;
+    // Follows the screen of the client's window, once it has one.
+    void followScreen();
 
     QWidget *client;
     QSize designed;
@@ -73,4 +75,5 @@ private:
     qreal laidOutRatio = 0; // the device pixel ratio the layout was last made for
     QList<QSize> ownSizes;  // every size the start rule gave the window, the present one last
     int above = 0;
+    QPointer<QWindow> screenFollowed; // the window whose screen changes are followed
 };

@@ -3,7 +3,6 @@
 
 #include "platform/controls/controlfault.h"
 #include "platform/filesystem/filename.h"
-#include "platform/runtime/faultpolicy.h"
 #include "platform/runtime/offthread.h"
 
 #include <QFutureWatcher>
@@ -16,7 +15,7 @@ namespace platform {
 
 namespace {
 
-// How many entries the rest's reading reads between looks at whether it is still wanted.
+// How many entries the rest's reading reads between looks at whether it was cancelled.
 constexpr qsizetype ReadBetweenLooks = 4096;
 
 struct Start
@@ -44,8 +43,7 @@ void DirectoryReading::startOnceRunning(std::function<void()> start)
 {
     QTimer::singleShot(0, this, [this, start = std::move(start)] {
         if (!readAsked)
-            runHandler(start, [](const RunTimeError &) {}, // an unreadable start leaves the list empty
-                       [this](std::exception_ptr fault) { ControlFault::send(list, fault); });
+            runHandler(list, start, [](const RunTimeError &) {}); // an unreadable start leaves the list empty
     });
 }
 
@@ -77,30 +75,23 @@ std::optional<DirectoryListing> DirectoryReading::read(const QString &path, List
 
 void DirectoryReading::readOn(std::shared_ptr<DirectoryReader> reader, Listed listed, std::function<void()> rollBack)
 {
-    restWanted = std::make_shared<std::atomic<bool>>(true);
+    restCancelled = std::make_shared<std::atomic<bool>>(false);
     auto *watcher = new QFutureWatcher<DirectoryListing>(this);
     restWatcher = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, listed = std::move(listed), rollBack = std::move(rollBack)] {
         watcher->deleteLater();
         restWatcher = nullptr;
-        const QFuture<DirectoryListing> rest = watcher->future();
-        runHandler([&] {
-            DirectoryListing listing;
-            try {
-                listing = rest.result();
-            } catch (const RunTimeError &error) {
-                // As when a small directory cannot be read: reported, and the list goes back.
-                emit Failed(error);
-                rollBack();
-                return;
-            }
-            listed(std::move(listing));
-        }, [](const RunTimeError &) {}, // where it was cannot be read either: the list stays as it is
-           [this](std::exception_ptr fault) { ControlFault::send(list, fault); });
+        // The rest's failure is rethrown here. As when a small directory cannot be read, it is
+        // reported and the list goes back; where it was may fail to be read too, and then the list
+        // stays as it is.
+        runHandler(list, [&] { listed(watcher->future().result()); }, [&](const RunTimeError &error) {
+            emit Failed(error);
+            runHandler(list, rollBack, [](const RunTimeError &) {});
+        });
     });
-    watcher->setFuture(runOffThread([reader = std::move(reader), wanted = restWanted] {
+    watcher->setFuture(runOffThread([reader = std::move(reader), cancelled = restCancelled] {
         while (!reader->read(ReadBetweenLooks)) {
-            if (!*wanted)
+            if (*cancelled)
                 return DirectoryListing {};
         }
         return reader->take();
@@ -109,8 +100,8 @@ void DirectoryReading::readOn(std::shared_ptr<DirectoryReader> reader, Listed li
 
 void DirectoryReading::dropRest()
 {
-    if (restWanted)
-        *restWanted = false;
+    if (restCancelled)
+        *restCancelled = true;
     delete restWatcher; // what the rest's reading hands back goes nowhere
 }
 

@@ -1,6 +1,6 @@
 // A list's reading of its directory, in one place: off the window's thread and waited for with the
 // window's events processed, the rest of a large directory handed over when it has been read, a
-// reading that is no longer wanted dropped, and the list put back when the rest fails.
+// reading that was cancelled dropped, and the list put back when the rest fails.
 #pragma once
 
 #include "platform/fileruntime/runtimeerror.h"
@@ -63,7 +63,7 @@ private:
     bool readAsked = false;
     EventWait wait;
     QPointer<QFutureWatcherBase> restWatcher;
-    std::shared_ptr<std::atomic<bool>> restWanted; // the rest's reading stops at its next look when false
+    std::shared_ptr<std::atomic<bool>> restCancelled; // the rest's reading stops at its next look once set
 };
 
 } // namespace platform

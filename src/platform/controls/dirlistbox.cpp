@@ -5,16 +5,15 @@
 #include "platform/controls/controlfault.h"
 #include "platform/controls/directorychainmodel.h"
 #include "platform/controls/directoryreading.h"
+#include "platform/controls/firstpaint.h"
 #include "platform/controls/indentdelegate.h"
 #include "platform/fileruntime/runtimeerror.h"
 #include "platform/filesystem/directoryreader.h"
 #include "platform/filesystem/paths.h"
-#include "platform/runtime/faultpolicy.h"
 
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -42,6 +41,9 @@ DirListBox::DirListBox(const platform::MountedDrive &start, QWidget *parent)
     QPixmap blank(iconSize, iconSize);
     blank.fill(Qt::transparent);
     entries->setFolderIcons(QIcon(blank), QIcon(blank));
+    FirstPaint::then(*viewport(), [this] {
+        entries->setFolderIcons(style()->standardIcon(QStyle::SP_DirOpenIcon), style()->standardIcon(QStyle::SP_DirClosedIcon));
+    });
     setAccessibleName(tr("Directories"));
     setAccessibleDescription(tr("The path down to the current directory, then its subdirectories. "
                                 "Double-click a directory or press Enter to open it."));
@@ -94,18 +96,6 @@ void DirListBox::enter(const QString &newPath, const QString &newRoot, std::chro
         emit Change();
 }
 
-void DirListBox::paintEvent(QPaintEvent *event)
-{
-    QListView::paintEvent(event);
-    if (!folderIconsAsked) {
-        folderIconsAsked = true;
-        // The entries get the style's folder icons in place of the blank ones they start with.
-        QTimer::singleShot(0, this, [this] {
-            entries->setFolderIcons(style()->standardIcon(QStyle::SP_DirOpenIcon), style()->standardIcon(QStyle::SP_DirClosedIcon));
-        });
-    }
-}
-
 void DirListBox::highlight(int row)
 {
     selectionModel()->setCurrentIndex(entries->index(row), QItemSelectionModel::ClearAndSelect);
@@ -120,10 +110,9 @@ void DirListBox::openItem(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    runHandler([&] { setPath(entries->pathAt(index.row())); },
+    runHandler(*this, [&] { setPath(entries->pathAt(index.row())); },
                // The directory cannot be entered; the list stays where it was.
-               [this](const RunTimeError &error) { emit OpenFailed(error); },
-               [this](std::exception_ptr fault) { ControlFault::send(*this, fault); });
+               [this](const RunTimeError &error) { emit OpenFailed(error); });
 }
 
 void DirListBox::keyPressEvent(QKeyEvent *event)

@@ -53,7 +53,6 @@ signals:
 protected:
     // Enter opens the highlighted directory, as a double-click does.
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void enter(const QString &newPath, const QString &newRoot, std::chrono::milliseconds limit = {});
@@ -65,7 +64,6 @@ private:
     DirectoryReading *reading;    // a child of the list
     QString path;
     QString root;
-    bool folderIconsAsked = false;
 };
 
 } // namespace platform

@@ -93,7 +93,8 @@ void DriveListBox::askForLabels()
     labelLookup = lookup;
     connect(lookup, &QFutureWatcherBase::finished, this, [this, lookup] {
         lookup->deleteLater();
-        try {
+        // The labels could not be looked up only by a fault: no user's choice explains it.
+        runHandler(*this, [this, lookup] {
             const QHash<QString, QString> labels = lookup->future().result();
             for (qsizetype i = 0; i < driveList.size(); ++i) {
                 platform::MountedDrive &drive = driveList[i];
@@ -102,9 +103,7 @@ void DriveListBox::askForLabels()
                     setItemText(static_cast<int>(i), drive.displayText());
                 }
             }
-        } catch (...) { // the labels could not be looked up, which no user's choice explains
-            ControlFault::send(*this, std::current_exception());
-        }
+        });
     });
     lookup->setFuture(runOffThread(volumeLabels));
 }
@@ -117,14 +116,12 @@ platform::MountedDrive DriveListBox::Drive() const
 
 void DriveListBox::showPopup()
 {
-    try {
+    // The drives could not be read only by a fault: no user's choice explains it.
+    runHandler(*this, [this] {
         refresh();
-    } catch (...) { // the drives could not be read, which no user's choice explains
-        ControlFault::send(*this, std::current_exception());
-        return;
-    }
-    changeRaised = false;
-    QComboBox::showPopup();
+        changeRaised = false;
+        QComboBox::showPopup();
+    });
 }
 
 } // namespace platform

@@ -133,15 +133,14 @@ void FileListBox::select(int row)
 
 template <typename Handler> void FileListBox::handleGesture(Handler &&handler, bool raiseAlways)
 {
-    try {
+    // A gesture fails only by a fault: the list reads nothing the user chose.
+    runHandler(*this, [&] {
         const int before = selectedRow();
         handler();
         const int after = selectedRow();
         if (after >= 0 && (after != before || raiseAlways))
             emit Click();
-    } catch (...) { // a gesture fails only by a fault: the list reads nothing the user chose
-        ControlFault::send(*this, std::current_exception());
-    }
+    });
 }
 
 void FileListBox::mousePressEvent(QMouseEvent *event)

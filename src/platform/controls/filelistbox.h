@@ -28,9 +28,9 @@ public:
     // to answer while events are processed. Re-applying the path already shown keeps the selected
     // name and raises nothing. Throws RunTimeError, and changes nothing, when the directory cannot
     // be read, and WaitStopped when another path was set meanwhile. Of a large directory only the
-    // start is waited for: the rest is read on, and the list fills when all of it is read (until
-    // then a new directory shows an empty list, the same one its old names). A reading that fails
-    // on the way leaves the list as it was before and raises OpenFailed.
+    // start is waited for: the rest is read on, and the list fills when all of it is read. Until
+    // then the list is empty for a new directory, and keeps its names when the path is the one
+    // already shown. A reading that fails on the way leaves the list as it was and raises OpenFailed.
     void setPath(const QString &path);
     // Runs then once the list shows all of its directory: now, or when the background reading is
     // done. Dropped if another path is set first, or if the reading fails.

@@ -74,9 +74,9 @@ bool PictureBox::drawsDirectly() const
     return drawer->applies();
 }
 
-void PictureBox::drawBeforeEventsOf(QtRunTime &runtime)
+std::function<void()> PictureBox::drawBeforeEvents()
 {
-    drawer->drawBeforeEventsOf(runtime);
+    return drawer->drawBeforeEvents();
 }
 
 QSize PictureBox::sizeHint() const

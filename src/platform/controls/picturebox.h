@@ -7,11 +7,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 class DirectDrawer;
 class FramePacer;
-class QtRunTime;
 
 class PictureBox final : public QWidget, public screen::PictureArea
 {
@@ -43,9 +44,9 @@ public:
     void setDirectDrawing(bool allowed);
     // Whether the next pixels will be drawn straight into the backing store.
     bool drawsDirectly() const;
-    // Attaches the box to the run time that paces its drawing: the pixels set since the last event
-    // processing are drawn just before the next, with no event of their own.
-    void drawBeforeEventsOf(QtRunTime &runtime);
+    // The call that draws the pixels set since it was last made, for the run time that paces the
+    // drawing to make just before every event processing; from then on they post no event of their own.
+    std::function<void()> drawBeforeEvents();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,7 +3,7 @@
 
 #include "platform/drawing/blockgeometry.h"
 #include "platform/drawing/windowpixelwriter.h"
-#include "platform/runtime/qtruntime.h"
+#include "platform/drawing/windowsystem.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -18,8 +18,12 @@ namespace platform {
 
 namespace {
 
-// The event that draws the pixels taken since the last event processing.
-constexpr QEvent::Type DrawTaken = QEvent::User;
+// The event that draws the pixels taken since the last event processing, of a type of its own.
+QEvent::Type drawTakenEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 // A logical rectangle in device pixels: rounded outwards, every device pixel it touches; inwards,
 // only those it covers whole.
@@ -60,8 +64,7 @@ DirectDrawer::~DirectDrawer() = default;
 
 bool DirectDrawer::applies() const
 {
-    static const bool rasterPlatform = QGuiApplication::platformName() == QLatin1String("xcb")
-        || QGuiApplication::platformName() == QLatin1String("offscreen");
+    const bool rasterPlatform = windowSystem() == WindowSystem::X11 || windowSystem() == WindowSystem::Offscreen;
     if (!allowed || !rasterPlatform || !box.isVisible() || box.testAttribute(Qt::WA_NativeWindow))
         return false;
     const QWidget *top = box.window();
@@ -81,14 +84,14 @@ bool DirectDrawer::take(int x, int y)
         return false;
     taken = QRect(x, y, 1, 1);
     if (!drawnBeforeEvents)
-        QCoreApplication::postEvent(this, new QEvent(DrawTaken));
+        QCoreApplication::postEvent(this, new QEvent(drawTakenEvent()));
     return true;
 }
 
-void DirectDrawer::drawBeforeEventsOf(QtRunTime &runtime)
+std::function<void()> DirectDrawer::drawBeforeEvents()
 {
     drawnBeforeEvents = true;
-    runtime.setBeforeEvents([this] { draw(); });
+    return [this] { draw(); };
 }
 
 void DirectDrawer::repaint(const QRect &pixels)
@@ -103,7 +106,7 @@ void DirectDrawer::draw()
 
 bool DirectDrawer::event(QEvent *event)
 {
-    if (event->type() != DrawTaken)
+    if (event->type() != drawTakenEvent())
         return QObject::event(event);
     drawTaken(false);
     return true;

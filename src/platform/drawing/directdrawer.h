@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -14,7 +15,6 @@ class QWindow;
 
 namespace platform {
 
-class QtRunTime;
 class WindowPixelWriter;
 
 class DirectDrawer : public QObject
@@ -40,8 +40,9 @@ public:
     bool take(int x, int y);
     // Draws the pixels taken since the last event processing, now.
     void draw();
-    // Has runtime call draw() before every event processing, so that no event is posted per batch.
-    void drawBeforeEventsOf(QtRunTime &runtime);
+    // The call that draws the pixels taken, for the caller to make before every event processing;
+    // from now on no event is posted for them.
+    std::function<void()> drawBeforeEvents();
 
 protected:
     bool event(QEvent *event) override;

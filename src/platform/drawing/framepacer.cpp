@@ -1,15 +1,16 @@
 // Frame pacing through Qt's update requests, which follow the compositor's frame callbacks on Wayland.
 #include "platform/drawing/framepacer.h"
 
+#include "platform/drawing/windowsystem.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 namespace platform {
 
 FramePacer::FramePacer(QWidget &widget)
-    : FramePacer(widget, QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    : FramePacer(widget, windowSystem() == WindowSystem::Wayland)
 {
 }
 
@@ -43,10 +44,11 @@ void FramePacer::update(const QRect &area)
 
 bool FramePacer::eventFilter(QObject *watched, QEvent *event)
 {
-    // A frame the compositor answers late (Qt waits 100 ms) makes Qt take the window as hidden
-    // until it comes; when it comes, Qt shows the window again but never delivers the update
-    // request it held. Showing again therefore counts as the frame, or the pixels asked for would
-    // wait for ever.
+    // Works around Qt 6.8 on Wayland (seen with 6.8.2 under GNOME Shell 48): a frame the
+    // compositor answers later than 100 ms makes Qt take the window as hidden until it comes; when
+    // it comes, Qt shows the window again but never delivers the update request it held. Showing
+    // again therefore counts as the frame, or the pixels asked for would wait for ever. Harmless
+    // where Qt delivers the request: a frame with nothing pending repaints nothing.
     const bool shownAgain = event->type() == QEvent::Expose && window && window->isExposed();
     if (watched == window && (event->type() == QEvent::UpdateRequest || shownAgain)) {
         frameAsked = false;

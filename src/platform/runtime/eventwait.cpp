@@ -51,7 +51,7 @@ EventWait::Ended EventWait::wait(const QFuture<void> &future, std::chrono::milli
             onNotice(false);
     }
     if (generation != started)
-        return Ended::Stopped; // an answer that came as well is no longer wanted
+        return Ended::Stopped; // an answer that came as well is dropped
     if (future.isFinished())
         return Ended::Answered;
     return timedOut ? Ended::TimedOut : Ended::Stopped;

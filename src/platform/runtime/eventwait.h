@@ -14,7 +14,7 @@ class QEventLoop;
 namespace platform {
 
 // What a wait throws when it ends before its answer came: a newer request took its place, or the
-// program is closing. Handlers end quietly on it (runHandler).
+// program is closing. Handlers end quietly on it (applyFaultPolicy).
 struct WaitStopped
 {
 };

@@ -12,9 +12,11 @@
 namespace platform {
 
 // Runs handler; a run-time error it throws goes to onError, a stopped wait nowhere, anything else
-// to onFault as it was thrown. Nothing escapes into the event loop.
+// to onFault as it was thrown. Nothing escapes into the event loop. The program's one place that
+// tells these apart: every event handler, and every failure handed back from another thread
+// (rethrown by QFuture::result()), goes through here.
 template <typename Handler, typename OnError, typename OnFault>
-void runHandler(Handler &&handler, OnError &&onError, OnFault &&onFault)
+void applyFaultPolicy(Handler &&handler, OnError &&onError, OnFault &&onFault)
 {
     try {
         std::forward<Handler>(handler)();
@@ -25,5 +27,9 @@ void runHandler(Handler &&handler, OnError &&onError, OnFault &&onFault)
         onFault(std::current_exception());
     }
 }
+
+// The run-time error that reports fault: itself if it is one, error 7 when memory ran out, and
+// otherwise an internal error with what it said.
+RunTimeError faultReport(std::exception_ptr fault);
 
 } // namespace platform

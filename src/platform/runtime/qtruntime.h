@@ -20,7 +20,7 @@ public:
     void setBeforeEvents(std::function<void()> action) { beforeEvents = std::move(action); }
     void Sleep(int milliseconds) override;
 
-    // The file being opened or read is no longer wanted: a wait for it ends with WaitStopped, and
+    // The opening or reading of the file is cancelled: a wait for it ends with WaitStopped, and
     // the call is left to finish on its own.
     void stopWaiting() { fileWait.stop(); }
     // Told true when a file has not answered for EventWait::NoticeDelay, false when the wait ends.

@@ -57,7 +57,7 @@ struct DrawingPath
     {
         box.setDirectDrawing(direct);
         if (refreshedByRunTime)
-            box.drawBeforeEventsOf(runtime);
+            runtime.setBeforeEvents(box.drawBeforeEvents());
     }
 };
 

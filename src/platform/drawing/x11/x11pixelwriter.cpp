@@ -1,6 +1,8 @@
 // The X11 pixel writer: PutImage requests on the window itself, so nothing comes back to wait for.
 #include "platform/drawing/x11/x11pixelwriter.h"
 
+#include "platform/drawing/windowsystem.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QWindow>
@@ -54,7 +56,7 @@ bool takesQRgb(xcb_connection_t *connection, xcb_window_t window, std::uint8_t &
 
 std::unique_ptr<WindowPixelWriter> WindowPixelWriter::forWindow(QWindow *window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (windowSystem() != WindowSystem::X11)
         return nullptr;
     auto writer = std::make_unique<X11PixelWriter>(window);
     if (!writer->canWrite())
