@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -13,6 +14,28 @@
 
 namespace windowtest {
 namespace {
+
+// Collects the regions painted on a widget.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget &widget, QRegion &painted)
+        : painted(painted)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion &painted;
+};
 
 class Scaling : public WindowFixture
 {
@@ -181,6 +204,25 @@ TEST_F(Scaling, TheLayoutFollowsTheDevicePixelRatioOfEveryScreenTheWindowMovesTo
             expectBlocks(expected, m);
         }
     }
+}
+
+// A placed control hidden the plain way repaints one pixel more on every side: at a fractional
+// ratio its edges lie inside device pixels that its own rectangle would leave as they were.
+TEST(ScaledLayoutHiding, RepaintsEveryPixelTheControlTouched)
+{
+    QWidget client;
+    ScaledLayout layout(&client, QSize(100, 100));
+    auto *panel = new QWidget(&client);
+    layout.add(panel, QRect(10, 10, 50, 50));
+    client.resize(100, 100);
+    client.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+    QCoreApplication::processEvents(); // the first paint
+    QRegion repainted;
+    PaintWatch watch(client, repainted);
+    panel->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !repainted.isEmpty(); }));
+    EXPECT_TRUE(repainted.contains(panel->geometry().adjusted(-1, -1, 1, 1)));
 }
 
 } // namespace
