@@ -21,7 +21,11 @@ constexpr int ScreenFileNumber = 1;
 // The renderer is written once and draws through the two interfaces it owns, a picture area and
 // the run-time services. ScreenRenderer, for the interfaces themselves, is what the viewer and the
 // tests use. A program that draws with final implementations of them (the preview core) may name
-// those instead, so that each pixel's calls are bound when it is compiled, not looked up at run time.
+// those instead, so that each pixel's calls are bound when it is compiled, not looked up at run
+// time. Measured with preview_bench (300 starts each, in turns, one run, 13 December 2026): the
+// preview program took 2.39 ms so and 2.71 ms with ScreenRenderer, 1.14 × (the same program
+// against itself: 0.99 ×), which is most of the room its target of twice the least preview
+// program leaves it.
 template <std::derived_from<PictureArea> Picture = PictureArea, std::derived_from<RunTime> Services = RunTime>
 class BasicScreenRenderer
 {
