@@ -8,7 +8,7 @@ set(places
   "CHANGELOG.md|^## ([^ ]+) "
   "debian/changelog|^tarnvel \\(([^-)]+)-[^)]+\\)"
   "data/io.github.tarnvel.Tarnvel.metainfo.xml|<release version=\"([^\"]+)\""
-  "data/io.github.tarnvel.Tarnvel.metainfo.xml|/tarnvel/v([^/]+)/data/screenshots/"
+  "data/io.github.tarnvel.Tarnvel.metainfo.xml|/tarnvel/v([^/]+)/docs/"
   "data/tarnvel.1|\"Tarnvel ([^\"]+)\""
   "data/tarnvel-thumbnailer.1|\"Tarnvel ([^\"]+)\"")
 foreach(place IN LISTS places)
