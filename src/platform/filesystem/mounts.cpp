@@ -117,6 +117,10 @@ QList<MountedDrive> systemDrives(const QString &workingDirectory)
             continue; // the same mount point mounted over itself
         drives.append(MountedDrive { root, {}, root });
     }
+    // Every directory this process can reach lies under its root, so there is always a drive to choose.
+    const QString top = QStringLiteral("/");
+    if (std::none_of(drives.cbegin(), drives.cend(), [&top](const MountedDrive &d) { return d.root == top; }))
+        drives.append(MountedDrive { top, {}, top });
     std::sort(drives.begin(), drives.end(), [](const MountedDrive &a, const MountedDrive &b) { return a.root < b.root; });
     assignCurrentDirectories(drives, workingDirectory);
     return drives;

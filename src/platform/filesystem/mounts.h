@@ -23,7 +23,8 @@ struct MountedDrive
 bool isBrowsableMount(const QString &root, const QString &device, const QString &fileSystemType);
 
 // The browsable mounts of this machine, sorted by mount point, with no labels. Read from the kernel's
-// mount table alone, so it never waits for a device or a share.
+// mount table alone, so it never waits for a device or a share. "/" is always among them, even where
+// the table shows no mount there (inside a chroot, whose root is no mount point of its own).
 QList<MountedDrive> systemDrives(const QString &workingDirectory);
 
 // The volume labels of the browsable mounts, by mount point. Reads only the system's own device

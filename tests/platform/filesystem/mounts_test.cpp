@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -82,24 +80,8 @@ TEST(Drives, TheWorkingDirectoryIsTheCurrentDirectoryOfItsDriveOnly)
     EXPECT_EQ(list[2].current, "/media/DISK");
 }
 
-// Whether the kernel shows a mount at this process's root: inside a plain chroot, as package
-// builders make, it shows none, since every mount lies outside it or below it.
-bool rootIsAMountPoint()
-{
-    std::ifstream table("/proc/self/mountinfo");
-    std::string id, parent, device, root, point;
-    for (std::string line; std::getline(table, line);) {
-        std::istringstream fields(line);
-        if (fields >> id >> parent >> device >> root >> point && point == "/")
-            return true;
-    }
-    return false;
-}
-
 TEST(Drives, ThisMachineHasItsRootAsADrive)
 {
-    if (!rootIsAMountPoint())
-        GTEST_SKIP() << "the root is no mount point here (a chroot), so the mount table shows no drive for it";
     const auto list = platform::systemDrives("/");
     ASSERT_FALSE(list.isEmpty());
     EXPECT_GE(platform::driveHolding(list, "/"), 0);
