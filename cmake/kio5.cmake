@@ -30,11 +30,14 @@ endif()
 # flags CMake took into them), linker flags, verbosity and, when cross-building, the target system.
 set(kio5_forwarded)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
-foreach(variable IN ITEMS CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${build_type}
-                          CMAKE_SHARED_LINKER_FLAGS CMAKE_MODULE_LINKER_FLAGS CMAKE_EXE_LINKER_FLAGS CMAKE_VERBOSE_MAKEFILE
-                          CMAKE_TOOLCHAIN_FILE CMAKE_SYSTEM_NAME CMAKE_SYSTEM_PROCESSOR CMAKE_SYSROOT CMAKE_FIND_ROOT_PATH
-                          CMAKE_CXX_COMPILER_TARGET PKG_CONFIG_EXECUTABLE QT_HOST_PATH)
-  if(DEFINED ${variable} AND NOT "${${variable}}" STREQUAL "")
+set(kio5_variables CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${build_type}
+                   CMAKE_SHARED_LINKER_FLAGS CMAKE_MODULE_LINKER_FLAGS CMAKE_EXE_LINKER_FLAGS CMAKE_VERBOSE_MAKEFILE
+                   CMAKE_TOOLCHAIN_FILE PKG_CONFIG_EXECUTABLE)
+if(CMAKE_CROSSCOMPILING)
+  list(APPEND kio5_variables CMAKE_SYSTEM_NAME CMAKE_SYSTEM_PROCESSOR CMAKE_SYSROOT CMAKE_FIND_ROOT_PATH CMAKE_CXX_COMPILER_TARGET)
+endif()
+foreach(variable IN LISTS kio5_variables)
+  if(DEFINED ${variable} AND NOT "${${variable}}" STREQUAL "" AND NOT "${${variable}}" MATCHES "-NOTFOUND$")
     string(REPLACE ";" "|" value "${${variable}}")
     list(APPEND kio5_forwarded "-D${variable}=${value}")
   endif()
