@@ -1,5 +1,5 @@
-// A fault in one of a control's own event handlers, sent to the control's window: the one place
-// that receives the faults of every control (the main window ends the program with the report).
+// How the window's and its controls' handlers meet failure (runHandler), and the event that carries
+// a fault to the window: the one place that receives them, which ends the program with the report.
 #pragma once
 
 #include "platform/runtime/faultpolicy.h"
@@ -28,8 +28,8 @@ private:
     std::exception_ptr thrown;
 };
 
-// Runs one of widget's event handlers under the fault policy (applyFaultPolicy): a run-time error goes
-// to onError, and a fault to widget's window as a ControlFault.
+// Runs one of widget's event handlers under the fault policy (applyFaultPolicy): a run-time error
+// goes to onError, and a fault to widget's window as a ControlFault.
 template <typename Handler, typename OnError> void runHandler(QWidget &widget, Handler &&handler, OnError &&onError)
 {
     applyFaultPolicy(std::forward<Handler>(handler), std::forward<OnError>(onError),
