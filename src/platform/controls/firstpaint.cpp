@@ -9,16 +9,16 @@
 
 namespace platform {
 
-FirstPaint::FirstPaint(QWidget &widget, std::function<void()> then)
+FirstPaint::FirstPaint(QWidget &widget, std::function<void()> work)
     : QObject(&widget)
-    , work(std::move(then))
+    , work(std::move(work))
 {
     widget.installEventFilter(this);
 }
 
-void FirstPaint::then(QWidget &widget, std::function<void()> then)
+void FirstPaint::then(QWidget &widget, std::function<void()> work)
 {
-    new FirstPaint(widget, std::move(then)); // a child of the widget until it has been painted
+    new FirstPaint(widget, std::move(work)); // a child of the widget until it has been painted
 }
 
 bool FirstPaint::eventFilter(QObject *watched, QEvent *event)

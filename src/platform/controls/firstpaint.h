@@ -12,14 +12,14 @@ namespace platform {
 class FirstPaint : public QObject
 {
 public:
-    // Runs then once, when events are next processed after widget's first paint.
-    static void then(QWidget &widget, std::function<void()> then);
+    // Runs work once, when events are next processed after widget's first paint.
+    static void then(QWidget &widget, std::function<void()> work);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FirstPaint(QWidget &widget, std::function<void()> then);
+    FirstPaint(QWidget &widget, std::function<void()> work);
 
     std::function<void()> work;
 };

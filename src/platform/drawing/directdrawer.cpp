@@ -7,7 +7,6 @@
 
 #include <QBackingStore>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
@@ -64,7 +63,8 @@ DirectDrawer::~DirectDrawer() = default;
 
 bool DirectDrawer::applies() const
 {
-    const bool rasterPlatform = windowSystem() == WindowSystem::X11 || windowSystem() == WindowSystem::Offscreen;
+    const WindowSystem system = windowSystem();
+    const bool rasterPlatform = system == WindowSystem::X11 || system == WindowSystem::Offscreen;
     if (!allowed || !rasterPlatform || !box.isVisible() || box.testAttribute(Qt::WA_NativeWindow))
         return false;
     const QWidget *top = box.window();
