@@ -47,7 +47,7 @@ ExternalProject_Add(kio5
   BINARY_DIR ${kio5_build}
   LIST_SEPARATOR |
   CMAKE_ARGS ${kio5_forwarded}
-             -DTARNVEL_WERROR=${TARNVEL_WERROR} -DTARNVEL_TESTS=${kio5_tests}
+             -DTARNVEL_WERROR=${TARNVEL_WERROR} -DTARNVEL_HARDENING=${TARNVEL_HARDENING} -DTARNVEL_TESTS=${kio5_tests}
              -DTARNVEL_PREVIEW_LIBRARIES=$<TARGET_FILE:tarnvel_preview>|$<TARGET_FILE:tarnvel_fileruntime>|$<TARGET_FILE:tarnvel_screen>
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
