@@ -2,10 +2,10 @@
 #include "window/menukeys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QShortcut>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
@@ -47,14 +47,28 @@ public:
 
 MenuKeys::MenuKeys(QWidget *window, QMenuBar *bar, QMenu *menu)
     : QObject(window)
+    , window(window)
     , bar(bar)
     , menu(menu)
 {
     auto *style = new AltNavigation;
     style->setParent(bar); // a widget's style is not owned by the widget
     bar->setStyle(style);
-    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
-    connect(f10, &QShortcut::activated, this, &MenuKeys::openMenu);
+    window->installEventFilter(this);
+}
+
+bool MenuKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    // F10 is taken as a key that reaches the window from whichever control has the keyboard, not
+    // as a shortcut: Qt runs a window's shortcuts only while the window is active, which from Qt
+    // 6.11 on it never is on an X server without a window manager, though the keys still come.
+    if (watched != window || event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (key->key() != Qt::Key_F10 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    openMenu();
+    return true;
 }
 
 void MenuKeys::openMenu()

@@ -19,9 +19,13 @@ public:
     // control that had it.
     MenuKeys(QWidget *window, QMenuBar *bar, QMenu *menu);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void openMenu();
 
+    QWidget *window;
     QMenuBar *bar;
     QMenu *menu;
 };

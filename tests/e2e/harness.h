@@ -129,6 +129,11 @@ public:
         return pixels;
     }
 
+    // The key code whose first keysym is keysym: pressed alone, it gives that key with no modifier.
+    // xdotool, given a key's name, may press a modifier with it where the keymap holds the name on
+    // a level that needs one as well (F10 in Debian unstable's keymap, where Alt is taken).
+    int keycodeOf(xcb_keysym_t keysym);
+
     // Asks the window to close, as a window manager's close button does.
     void requestClose(xcb_window_t window)
     {

@@ -52,7 +52,9 @@ TEST_P(MenuKeys, F10OpensTheFileMenuAndAltHighlightsItUntilEscape)
     pointAt(200, 280);
     ASSERT_TRUE(waitUntil([&] { return bar() == idle; }, 20s));
 
-    xdotool("key F10");
+    const int f10 = display.keycodeOf(0xffc7); // the keysym F10
+    ASSERT_NE(f10, 0) << "no key gives F10";
+    xdotool("key " + std::to_string(f10));
     ASSERT_TRUE(waitUntil([] { return visibleWindows() == 2; }, 20s)) << "F10 did not open the file menu";
     xdotool("key Return");
     EXPECT_TRUE(waitUntil([&] { return visibleWindows() == 1 && !middleIs(red); }, 20s)) << "Enter did not choose open: no panel over the picture";
