@@ -47,7 +47,6 @@ public:
 
 MenuKeys::MenuKeys(QWidget *window, QMenuBar *bar, QMenu *menu)
     : QObject(window)
-    , window(window)
     , bar(bar)
     , menu(menu)
 {
@@ -57,12 +56,12 @@ MenuKeys::MenuKeys(QWidget *window, QMenuBar *bar, QMenu *menu)
     window->installEventFilter(this);
 }
 
-bool MenuKeys::eventFilter(QObject *watched, QEvent *event)
+bool MenuKeys::eventFilter(QObject *, QEvent *event)
 {
     // F10 is taken as a key that reaches the window from whichever control has the keyboard, not
     // as a shortcut: Qt runs a window's shortcuts only while the window is active, which from Qt
     // 6.11 on it never is on an X server without a window manager, though the keys still come.
-    if (watched != window || event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
     if (key->key() != Qt::Key_F10 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)

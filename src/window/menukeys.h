@@ -20,12 +20,12 @@ public:
     MenuKeys(QWidget *window, QMenuBar *bar, QMenu *menu);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Takes F10 among the keys that reach the window, the one object it watches.
+    bool eventFilter(QObject *window, QEvent *event) override;
 
 private:
     void openMenu();
 
-    QWidget *window;
     QMenuBar *bar;
     QMenu *menu;
 };

@@ -32,15 +32,11 @@ int Display::keycodeOf(xcb_keysym_t keysym)
 {
     const xcb_setup_t *setup = xcb_get_setup(connection.get());
     const int count = setup->max_keycode - setup->min_keycode + 1;
-    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
-        xcb_get_keyboard_mapping_reply(connection.get(),
-                                       xcb_get_keyboard_mapping(connection.get(), setup->min_keycode, static_cast<uint8_t>(count)), nullptr),
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+        xcb_get_keyboard_mapping_reply(connection.get(), xcb_get_keyboard_mapping(connection.get(), setup->min_keycode, uint8_t(count)), nullptr),
         &std::free);
-    if (!mapping || mapping->keysyms_per_keycode == 0)
-        return 0;
-    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    for (int code = 0; code < count; ++code) {
-        if (keysyms[code * mapping->keysyms_per_keycode] == keysym)
+    for (int code = 0; map && map->keysyms_per_keycode > 0 && code < count; ++code) {
+        if (xcb_get_keyboard_mapping_keysyms(map.get())[code * map->keysyms_per_keycode] == keysym)
             return setup->min_keycode + code;
     }
     return 0;

@@ -129,9 +129,8 @@ public:
         return pixels;
     }
 
-    // The key code whose first keysym is keysym: pressed alone, it gives that key with no modifier.
-    // xdotool, given a key's name, may press a modifier with it where the keymap holds the name on
-    // a level that needs one as well (F10 in Debian unstable's keymap, where Alt is taken).
+    // The key code whose first keysym is keysym, which gives it with no modifier: xdotool, given
+    // the name, may add one where the keymap also holds it on another level (F10 with Alt, say).
     int keycodeOf(xcb_keysym_t keysym);
 
     // Asks the window to close, as a window manager's close button does.
