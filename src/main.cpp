@@ -1,5 +1,5 @@
 // Tarnvel: starts the application with its one window, on the file or directory it is handed.
-#include "platform/runtime/sessionbus.h"
+#include "window/sessionbus.h"
 #include "window/commandline.h"
 #include "window/frmmain.h"
 #include "window/sessionlanguage.h"
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     CommandLine commandLine(argc, argv);
     if (commandLine.asksForInformation()) // --help or --version: no window, and no display needed
         return commandLine.printInformation();
-    platform::refuseSessionBusLaunch(); // before Qt looks for the bus
+    refuseSessionBusLaunch(); // before Qt looks for the bus
     QApplication application(commandLine.qtArgc(), commandLine.qtArgv());
     const SessionLanguage language(application);
     if (!commandLine.takeRest())
@@ -21,6 +21,11 @@ int main(int argc, char *argv[])
     frmMain window;
     window.Form_Load();
     window.show();
-    commandLine.handTo(window);
+    if (const std::optional<CommandLine::Handed> handed = commandLine.handed()) {
+        if (handed->kind == CommandLine::Handed::Kind::Path)
+            window.openHanded(handed->text);
+        else
+            window.refuseAddress(handed->text);
+    }
     return application.exec();
 }

@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 set(below_screen "")
 # The run time without Qt is all that the preview core and the programs over it may use.
 set(below_platform/fileruntime screen)
-set(below_platform/runtime platform/fileruntime screen)
+set(below_platform/runtime platform/filesystem platform/fileruntime screen) # the mount table, for the worker pool
 set(below_platform/filesystem platform/fileruntime)
 set(below_platform/drawing "") # pixels to the screen, knowing nothing of what they show
 set(below_platform/drawing/x11 platform/drawing)

@@ -88,15 +88,13 @@ int main(int argc, char *argv[])
     // then shows its generic icon, and no crash report is made for a file it could not preview.
     try {
         return savePng(preview::screenPreview(input, int(size)), argv[4]);
-    } catch (const platform::RunTimeError &error) {
-        std::fprintf(stderr, "tarnvel-thumbnailer: %s: %s%s%s\n%s\n", input.c_str(), error.message().c_str(),
-                     error.reason().empty() ? "" : ": ", error.reason().c_str(), error.advice());
-        return ExitFailure;
-    } catch (const std::bad_alloc &) {
-        return failed(input.c_str(), "not enough memory for a preview of this size");
-    } catch (const std::exception &unexpected) {
-        return failed(input.c_str(), unexpected.what());
     } catch (...) {
-        return failed(input.c_str(), "unexpected failure");
+        const platform::RunTimeError error = platform::runTimeErrorOf(std::current_exception());
+        const std::string reason = error.number() == platform::RunTimeError::OutOfMemory && error.reason().empty()
+            ? "not enough memory for a preview of this size"
+            : error.reason();
+        std::fprintf(stderr, "tarnvel-thumbnailer: %s: %s%s%s\n%s\n", input.c_str(), error.message().c_str(),
+                     reason.empty() ? "" : ": ", reason.c_str(), error.advice());
+        return ExitFailure;
     }
 }

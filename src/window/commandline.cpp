@@ -3,7 +3,6 @@
 
 #include "platform/filesystem/filename.h"
 #include "platform/filesystem/paths.h"
-#include "window/frmmain.h"
 #include "window/sessionlanguage.h"
 
 #include <QRegularExpression>
@@ -111,10 +110,10 @@ bool CommandLine::takeRest()
     return true;
 }
 
-void CommandLine::handTo(frmMain &window) const
+std::optional<CommandLine::Handed> CommandLine::handed() const
 {
     if (!name)
-        return;
+        return std::nullopt;
     // An address is a scheme followed by "://"; anything else is a path, whatever it holds.
     static const QRegularExpression address(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     const QString asText = QString::fromLatin1(*name);
@@ -126,14 +125,12 @@ void CommandLine::handTo(frmMain &window) const
             ? platform::firstLocalPath({ url })
             : QString();
         if (path.isEmpty())
-            window.refuseAddress(shown(*name));
-        else
-            window.openHanded(path);
-        return;
+            return Handed { Handed::Kind::RefusedAddress, shown(*name) };
+        return Handed { Handed::Kind::Path, path };
     }
     // A relative name is taken in the working directory; should that be gone, the name as given
     // leads to the report of a path that cannot be found.
     const QString path = platform::decodeFileName(*name);
     const QString absolute = platform::absolutePath(platform::workingDirectory(), path);
-    window.openHanded(absolute.isEmpty() ? path : absolute);
+    return Handed { Handed::Kind::Path, absolute.isEmpty() ? path : absolute };
 }

@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-class frmMain;
-
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -35,9 +33,17 @@ public:
     // told on standard error with the usage, and false is returned (exit with UsageStatus).
     bool takeRest();
 
-    // Hands the window the file or directory named, if any: a path by its exact bytes, relative
-    // ones against the working directory, or a file:// address; any other address is refused.
-    void handTo(frmMain &window) const;
+    // What the command line hands the window: the file or directory to open (a path by its exact
+    // bytes, relative ones taken in the working directory, or a file:// address), or an address of
+    // something elsewhere, which the window refuses.
+    struct Handed
+    {
+        enum class Kind { Path, RefusedAddress };
+        Kind kind;
+        QString text; // the absolute path, or the address as the terminal shows it
+    };
+    // Nothing when no name was given.
+    std::optional<Handed> handed() const;
 
 private:
     static QString usage();

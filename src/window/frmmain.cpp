@@ -24,7 +24,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -47,26 +46,24 @@ frmMain::frmMain()
 {
     setWindowTitle(QStringLiteral("Tarnvel"));
     setCentralWidget(client);
-    client->setMinimumSize(designed::ClientSize);
-    client->setAutoFillBackground(true);
-    // The window opens at the smallest scale at which the picture is at least its designed size
-    // in whole device pixels per pixel; resizing it later picks the largest that fits.
-    scaling.sizeForStart(menuBar()->sizeHint().height());
     // The installed icon when the desktop's theme has it, else the one built into the program.
     // Looking it up in the theme takes a good part of start-up, so it waits for the first frame.
     platform::FirstPaint::then(*client, [this] {
         setWindowIcon(QIcon::fromTheme(QStringLiteral("tarnvel"), QIcon(QStringLiteral(":/icons/tarnvel.svg"))));
     });
+    placeControls();
+    describeControls();
+    connectEvents();
+    focusNavigator();
+}
 
-    client->setObjectName(QStringLiteral("client"));
-    pb->setObjectName(QStringLiteral("pb"));
-    frameNavigator->setObjectName(QStringLiteral("frameNavigator"));
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1->setObjectName(QStringLiteral("File1"));
-    file->setObjectName(QStringLiteral("file"));
-    open->setObjectName(QStringLiteral("open"));
-
+void frmMain::placeControls()
+{
+    client->setMinimumSize(designed::ClientSize);
+    client->setAutoFillBackground(true);
+    // The window opens at the smallest scale at which the picture is at least its designed size
+    // in whole device pixels per pixel; resizing it later picks the largest that fits.
+    scaling.sizeForStart(menuBar()->sizeHint().height());
     scaling.addPicture(pb, designed::PictureRect);
     scaling.add(frameNavigator, designed::NavigatorRect);
     // The panel lies in front of the picture. It is shown from the start, so that a first-time
@@ -77,43 +74,45 @@ frmMain::frmMain()
     scaling.add(Dir1, designed::DirListRect);
     scaling.add(File1, designed::FileListRect);
     scaling.apply();
-
-    pb->setAccessibleName(tr("Picture"));
-    pb->setAccessibleDescription(tr("No screen shown yet. Choose one in the navigator."));
-    frameNavigator->setAccessibleDescription(tr("Choose a drive, a directory and a screen file to show."));
-
     setTabOrder(pb, frameNavigator);
     setTabOrder(frameNavigator, Drive1);
     setTabOrder(Drive1, Dir1);
     setTabOrder(Dir1, File1);
+}
 
+void frmMain::describeControls()
+{
+    client->setObjectName(QStringLiteral("client"));
+    pb->setObjectName(QStringLiteral("pb"));
+    frameNavigator->setObjectName(QStringLiteral("frameNavigator"));
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    File1->setObjectName(QStringLiteral("File1"));
+    file->setObjectName(QStringLiteral("file"));
+    open->setObjectName(QStringLiteral("open"));
+    pb->setAccessibleName(tr("Picture"));
+    pb->setAccessibleDescription(tr("No screen shown yet. Choose one in the navigator."));
+    frameNavigator->setAccessibleDescription(tr("Choose a drive, a directory and a screen file to show."));
+    for (QWidget *control : std::initializer_list<QWidget *> { pb, Drive1, Dir1, File1 })
+        new FocusMark(control); // every control the keyboard reaches shows when it has it
+}
+
+void frmMain::connectEvents()
+{
+    // The lists move only through the navigator, which carries out one request at a time.
+    navigator = new Navigator(*this, *this, *Drive1, *Dir1, *File1);
     // With the panel hidden, keys and the wheel over the picture step through the file list.
     new Browser(File1, frameNavigator, this, pb);
     new MenuKeys(this, menuBar(), file);
-    for (QWidget *control : std::initializer_list<QWidget *> { pb, Drive1, Dir1, File1 })
-        new FocusMark(control); // every control the keyboard reaches shows when it has it
-    drop = new FileDrop(this, Drive1, Dir1, File1);
+    auto *drop = new FileDrop(this);
     runtime.setBeforeEvents(pb->drawBeforeEvents());
+    runtime.setWaitNotice([this](bool waiting) { noticeWait(waiting); });
 
     connect(open, &QAction::triggered, this, &frmMain::open_Click);
     connect(Drive1, &platform::DriveListBox::Change, this, &frmMain::Drive1_Change);
     connect(Dir1, &platform::DirListBox::Change, this, &frmMain::Dir1_Change);
-    // A folder that cannot be opened is reported like a file that cannot, and the program goes on.
-    connect(Dir1, &platform::DirListBox::OpenFailed, this, &frmMain::report);
-    // The file list's own failure is reported, unless the directory list reads the same folder on
-    // and reports it itself.
-    connect(File1, &platform::FileListBox::OpenFailed, this, [this](const platform::RunTimeError &error) {
-        if (!Dir1->readsOn())
-            report(error);
-    });
-    runtime.setWaitNotice([this](bool waiting) { noticeWait(waiting); });
     connect(File1, &platform::FileListBox::Click, this, &frmMain::File1_Click);
-    connect(drop, &FileDrop::Chosen, this, &frmMain::File1_Click);
-    connect(drop, &FileDrop::ShowNavigator, this, &frmMain::open_Click);
-    connect(drop, &FileDrop::ChosenByPath, this, &frmMain::showByPath);
-    connect(drop, &FileDrop::Failed, this, &frmMain::report);
-
-    focusNavigator();
+    connect(drop, &FileDrop::Dropped, this, [this](const QString &path) { navigator->request(request::Path { path }); });
 }
 
 void frmMain::setBackColor(screen::Colour colour)
@@ -145,62 +144,53 @@ void frmMain::focusNavigator()
 
 void frmMain::Drive1_Change()
 {
-    // A drive that cannot be entered leaves both lists where they were, with no message.
-    platform::runHandler(*this, [this] { Dir1->setPath(Drive1->Drive()); }, [](const platform::RunTimeError &) {});
+    // The directory list goes to the drive; one that cannot be entered leaves both lists where
+    // they were, with no message.
+    navigator->request(request::Drive { Drive1->Drive() });
 }
 
 void frmMain::Dir1_Change()
 {
-    // A directory that cannot be read leaves the file list where it was, with no message.
-    platform::runHandler(*this, [this] {
-        File1->setPath(Dir1->Path());
-        // The lists are filled once the window runs: the keyboard goes to the files then, if the
-        // start gave it to the directories for want of them.
-        if (!listedOnce && focusWidget() == Dir1)
-            focusNavigator();
-        listedOnce = true;
-    }, [](const platform::RunTimeError &) {});
+    // The file list follows; a directory that cannot be read leaves it where it was, with no message.
+    navigator->followDirectoryList();
+    // The lists are filled once the window runs: the keyboard goes to the files then, if the start
+    // gave it to the directories for want of them.
+    if (!listedOnce && focusWidget() == Dir1)
+        focusNavigator();
+    listedOnce = true;
 }
 
 void frmMain::File1_Click()
 {
     // A failure about the chosen file is reported and the program goes on; any other ends it.
-    platform::runHandler(*this, [this] {
-        composeFilePath();
-        showChosen();
-    }, [this](const platform::RunTimeError &error) { report(error); });
+    navigator->request(request::Chosen {});
 }
 
-void frmMain::showByPath(const QString &path)
+screen::ScreenRenderer::Outcome frmMain::showFile(const QString &path)
 {
-    platform::runHandler(*this, [this, &path] {
+    if (path.isEmpty()) {
+        // The name the user selected, in the directory both lists show. The file list already
+        // shows it whole, so that nothing is read again and the selection stays; should the file
+        // have gone meanwhile, opening it reports that it is not found.
+        navigator->followDirectoryList();
+        dirPath = Dir1->Path();
+        filePath = platform::joinPath(dirPath, File1->FileName()); // a root already ends in its separator
+    } else {
         dirPath = Dir1->Path();
         filePath = path;
-        showChosen();
-    }, [this](const platform::RunTimeError &error) { report(error); });
+    }
+    try {
+        return openAndDraw();
+    } catch (const platform::WaitStopped &) { // another choice, or closing: the render has closed its file
+        runtime.closeAll();
+        return screen::ScreenRenderer::Outcome::Stopped;
+    }
 }
 
-void frmMain::showChosen()
+void frmMain::stopDrawing()
 {
-    // A selection while a file is opened or drawn is drawn once that has stopped and closed its
-    // file; the click that started it does it, so renders never nest. A file that does not answer
-    // stops waiting at once.
-    if (drawing) {
-        render.requestStop();
-        runtime.stopWaiting();
-        return;
-    }
-    drawing = true;
-    const auto drawn = qScopeGuard([this] { drawing = false; });
-    screen::ScreenRenderer::Outcome outcome;
-    do {
-        try {
-            outcome = openAndDraw();
-        } catch (const platform::WaitStopped &) { // another choice, or closing: the render has closed its file
-            runtime.closeAll();
-            outcome = screen::ScreenRenderer::Outcome::Stopped;
-        }
-    } while (outcome == screen::ScreenRenderer::Outcome::Stopped && !closing);
+    render.requestStop();
+    runtime.stopWaiting();
 }
 
 screen::ScreenRenderer::Outcome frmMain::openAndDraw()
@@ -238,7 +228,7 @@ void frmMain::report(const platform::RunTimeError &error)
 void frmMain::openHanded(const QString &path)
 {
     // After the window is shown, so that the drawing is seen from its first pixel.
-    QTimer::singleShot(0, this, [this, path] { drop->take(path, FileDrop::Unlisted::OpenByPath); });
+    QTimer::singleShot(0, this, [this, path] { navigator->request(request::Path { path, request::Unlisted::OpenByPath }); });
 }
 
 void frmMain::refuseAddress(const QString &address)
@@ -255,21 +245,10 @@ void frmMain::describePicture(const QString &pattern)
     pb->setAccessibleDescription(pattern.arg(platform::displayFileName(filePath.section(QLatin1Char('/'), -1))));
 }
 
-void frmMain::composeFilePath()
-{
-    // The name the user selected. Re-reading the directory keeps it selected unless the file has
-    // gone meanwhile; then opening it reports that it is not found.
-    const QString chosen = File1->FileName();
-    File1->setPath(Dir1->Path());
-    dirPath = Dir1->Path();
-    filePath = platform::joinPath(dirPath, chosen); // a root already ends in its separator
-}
-
 void frmMain::endWithFault(const platform::RunTimeError &error)
 {
     closing = true;
-    render.requestStop(); // in case this click came during a render
-    runtime.stopWaiting();
+    navigator->close(); // in case this came during a render or a wait
     runtime.closeAll();
     showErrorReport(this, error);
     QCoreApplication::exit(EXIT_FAILURE);
@@ -279,7 +258,7 @@ bool frmMain::event(QEvent *event)
 {
     // A handler of the window or of a control failed in a way no choice of the user's explains.
     if (event->type() == platform::ControlFault::eventType()) {
-        endWithFault(platform::faultReport(static_cast<platform::ControlFault *>(event)->fault()));
+        endWithFault(platform::runTimeErrorOf(static_cast<platform::ControlFault *>(event)->fault()));
         return true;
     }
     return QMainWindow::event(event);
@@ -289,7 +268,6 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     // Nothing is waited for: a file on a share that stopped answering is left to its thread.
     closing = true;
-    render.requestStop();
-    runtime.stopWaiting();
+    navigator->close();
     event->accept();
 }

@@ -4,12 +4,12 @@
 #include "screen/colour.h"
 #include "platform/runtime/qtruntime.h"
 #include "screen/screenrenderer.h"
+#include "window/navigator.h"
 #include "window/scaledlayout.h"
 
 #include <QMainWindow>
 #include <QString>
 
-class FileDrop;
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -22,7 +22,7 @@ class PictureBox;
 class RunTimeError;
 } // namespace platform
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, private Navigator::Viewer
 {
     Q_OBJECT
 
@@ -53,22 +53,25 @@ private:
     void Drive1_Change();
     void File1_Click();
 
-    // Opens filePath as file number 1 and draws it; while a file is opened or drawn, only asks that
-    // to stop, and the click that started it draws filePath once it has.
-    void showChosen();
-    // The file being opened or drawn has not answered for a while (waiting), or has answered.
-    void noticeWait(bool waiting);
-    // A file handed over that the file list does not show, chosen by its path.
-    void showByPath(const QString &path);
+    // The constructor's parts: the controls in their designed places, what assistive technology
+    // hears of them, and the handlers of their events.
+    void placeControls();
+    void describeControls();
+    void connectEvents();
+
+    // What the navigator asks of the window.
+    void showPanel() override { open_Click(); }
+    screen::ScreenRenderer::Outcome showFile(const QString &path) override;
+    void stopDrawing() override;
+    bool waitsForFile() const override { return runtime.waitsForFile(); }
+    void report(const platform::RunTimeError &error) override;
+
     // Opens filePath as file number 1, waiting for it while events are processed, hides the panel
     // and draws it. Throws RunTimeError when it cannot be opened or read, and WaitStopped when
     // another choice came meanwhile.
     screen::ScreenRenderer::Outcome openAndDraw();
-    // The one report of what the user chose and could not be shown: a file, a folder or a drop.
-    void report(const platform::RunTimeError &error);
-    // Re-reads the file list and composes filePath from the directory and the selected name.
-    // Throws RunTimeError when the directory cannot be read.
-    void composeFilePath();
+    // The file being opened or drawn has not answered for a while (waiting), or has answered.
+    void noticeWait(bool waiting);
     // Tells assistive technology what the picture shows: pattern with the file's name for %1.
     void describePicture(const QString &pattern);
     // Moves the keyboard focus into the shown panel.
@@ -84,7 +87,7 @@ private:
     platform::FileListBox *File1;
     QMenu *file;
     QAction *open;
-    FileDrop *drop;
+    Navigator *navigator;
 
     QString dirPath;  // the directory list's path when the last file was selected
     QString filePath; // the full path of the last file selected
@@ -95,6 +98,5 @@ private:
     screen::ScreenRenderer render;
     screen::Colour backColour = 0;
     bool closing = false;
-    bool drawing = false;    // a chosen file is being opened or drawn
     bool listedOnce = false; // the file list has followed the directory list once
 };

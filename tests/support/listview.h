@@ -1,13 +1,14 @@
 // Reading and moving a list view's rows by number, as the tests of the lists and the window do.
 #pragma once
 
-#include "platform/runtime/offthread.h"
+#include "platform/runtime/workerpool.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPoint>
 #include <QString>
+#include <QThread>
 #include <QTest>
 #include <QVariant>
 
@@ -38,11 +39,18 @@ inline void setCurrentRow(QAbstractItemView &view, int row, QItemSelectionModel:
     view.selectionModel()->setCurrentIndex(indexAt(view, row), flags);
 }
 
+// Whether the window waits for a file or a folder now: a wait runs an event loop of its own, while
+// a drawing's yields only process the events.
+inline bool insideAWait()
+{
+    return QThread::currentThread()->loopLevel() > 0;
+}
+
 // Waits, ten seconds at most, until every reading in the background has ended and what each
 // handed back has been delivered: from then on a cancelled reading would have shown, were it shown.
 inline bool backgroundReadingsEnded()
 {
-    if (!QTest::qWaitFor([] { return platform::offthread::underWay == 0; }, 10000))
+    if (!QTest::qWaitFor([] { return platform::WorkerPool::shared().jobs() == 0; }, 10000))
         return false;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

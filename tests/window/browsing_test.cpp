@@ -142,7 +142,7 @@ TEST_F(HeldKeys, DuringARenderDrawOnlyTheLastChoiceOnce)
     int yields = 0, middleOpened = 0;
     QTimer yield;
     QObject::connect(&yield, &QTimer::timeout, [&] {
-        if (platform::EventWait::anyInProgress())
+        if (testsupport::insideAWait())
             return; // the window waits for a file: no yield of the drawing
         if (described.isEmpty() || described.last() != pb()->accessibleDescription())
             described.append(pb()->accessibleDescription());

@@ -7,6 +7,7 @@
 #include "support/process.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <filesystem>
@@ -38,9 +39,13 @@ protected:
     {
         auto timer = std::make_unique<QTimer>();
         // Not while the window waits for a file or a folder (a slow moment of a loaded machine),
-        // which is no yield of the drawing.
-        QObject::connect(timer.get(), &QTimer::timeout, [action = std::move(action)] {
-            if (!platform::EventWait::anyInProgress())
+        // which is no yield of the drawing: a wait runs an event loop of its own, one level deeper
+        // than the yields, which only process the events.
+        QObject::connect(timer.get(), &QTimer::timeout, [action = std::move(action), yieldLevel = -1]() mutable {
+            const int level = QThread::currentThread()->loopLevel();
+            if (yieldLevel < 0)
+                yieldLevel = level;
+            if (level == yieldLevel)
                 action();
         });
         timer->start(0);

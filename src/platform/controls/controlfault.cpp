@@ -1,6 +1,8 @@
 // The control fault event, of a type of its own registered with Qt once.
 #include "platform/controls/controlfault.h"
 
+#include "platform/fileruntime/runtimeerror.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -22,8 +24,12 @@ QEvent::Type ControlFault::eventType()
 
 void ControlFault::send(QWidget &control, std::exception_ptr fault)
 {
-    ControlFault event(std::move(fault));
-    QCoreApplication::sendEvent(control.window(), &event);
+    ControlFault event(fault);
+    if (QCoreApplication::sendEvent(control.window(), &event))
+        return;
+    // A fault no window takes would vanish, and the program would go on as if nothing had failed.
+    const RunTimeError error = runTimeErrorOf(fault);
+    qFatal("a fault reached no window that reports it: %s %s", error.message().c_str(), error.reason().c_str());
 }
 
 } // namespace platform

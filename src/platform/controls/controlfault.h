@@ -19,7 +19,8 @@ public:
     explicit ControlFault(std::exception_ptr fault);
 
     static QEvent::Type eventType();
-    // Sends fault to control's window at once. A window that does not take it ignores it.
+    // Sends fault to control's window at once. A window that does not take it ends the program
+    // with the fault on standard error: a fault never vanishes.
     static void send(QWidget &control, std::exception_ptr fault);
 
     std::exception_ptr fault() const { return thrown; }

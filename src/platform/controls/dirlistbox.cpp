@@ -67,15 +67,16 @@ void DirListBox::setPath(const platform::MountedDrive &drive)
     enter(isWithin(start, mountPoint) ? start : mountPoint, mountPoint, DriveAnswerLimit);
 }
 
-bool DirListBox::readsOn() const
+void DirListBox::readThrough(DirectoryReading &shared)
 {
-    return reading->readsOn();
+    delete reading; // its first reading, not yet started, with it
+    reading = &shared;
 }
 
 void DirListBox::enter(const QString &newPath, const QString &newRoot, std::chrono::milliseconds limit)
 {
     const QString pathBefore = path, rootBefore = root; // copies: newRoot may be root itself
-    const std::optional<DirectoryListing> listing = reading->read(newPath, [this](DirectoryListing listing) {
+    const std::optional<DirectoryListing> listing = reading->readWaitingForStart(*this, newPath, [this](DirectoryListing listing) {
         // The chain is the same, so the highlight stays on its row.
         const int highlighted = std::min(currentRow(), entries->chainLength() - 1);
         entries->setChain(root, path, listing.subdirectories);
@@ -83,7 +84,11 @@ void DirListBox::enter(const QString &newPath, const QString &newRoot, std::chro
     }, [this, pathBefore, rootBefore] {
         // As when a small directory cannot be entered: the list goes back to where it was, the
         // file list following it there.
-        if (!pathBefore.isEmpty())
+        if (pathBefore.isEmpty())
+            return;
+        if (open)
+            open(pathBefore, rootBefore, true);
+        else
             enter(pathBefore, rootBefore);
     }, limit); // throws before anything changes
     const bool changed = newPath != path;
@@ -110,7 +115,12 @@ void DirListBox::openItem(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    runHandler(*this, [&] { setPath(entries->pathAt(index.row())); },
+    const QString chosen = entries->pathAt(index.row());
+    if (open) {
+        open(chosen, isWithin(chosen, root) ? root : TopRoot, false);
+        return;
+    }
+    runHandler(*this, [&] { setPath(chosen); },
                // The directory cannot be entered; the list stays where it was.
                [this](const RunTimeError &error) { emit OpenFailed(error); });
 }

@@ -7,6 +7,7 @@
 #include <QListView>
 
 #include <chrono>
+#include <functional>
 
 namespace platform {
 
@@ -26,6 +27,14 @@ public:
     // working directory with the chain from "/".
     explicit DirListBox(const platform::MountedDrive &start = {}, QWidget *parent = nullptr);
 
+    // Reads through shared, the reading the file list uses too, instead of its own.
+    void readThrough(DirectoryReading &shared);
+    // What opening an entry, or going back from a directory whose rest failed to be read, does
+    // instead of entering path with root at the chain's top at once: a request to whoever owns the
+    // lists. Without one the list enters it itself, and a failure to open raises OpenFailed.
+    using Opener = std::function<void(const QString &path, const QString &root, bool goingBack)>;
+    void setOpener(Opener opener) { open = std::move(opener); }
+
     QString Path() const { return path; }
     // How many directories are listed, and the row of the current one (-1 when none is).
     int count() const;
@@ -40,8 +49,8 @@ public:
     // Goes to the drive's current directory, with the drive's mount point at the top of the chain;
     // a drive that does not answer within DriveAnswerLimit throws DeviceUnavailable.
     void setPath(const platform::MountedDrive &drive);
-    // Whether the rest of a large directory is being read.
-    bool readsOn() const;
+    // Enters path with root at the top of its chain (root holds path), as opening an entry does.
+    void setPath(const QString &path, const QString &root) { enter(path, root); }
 
 signals:
     // The current directory changed, by the user or by code.
@@ -61,7 +70,8 @@ private:
     void highlight(int row);
 
     DirectoryChainModel *entries; // a child of the list
-    DirectoryReading *reading;    // a child of the list
+    DirectoryReading *reading;    // a child of the list, or shared with the file list
+    Opener open;
     QString path;
     QString root;
 };

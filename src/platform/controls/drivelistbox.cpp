@@ -105,7 +105,8 @@ void DriveListBox::askForLabels()
             }
         });
     });
-    lookup->setFuture(runOffThread(volumeLabels));
+    // The labels come from the system's own device folder, on no mounted file system.
+    lookup->setFuture(runOffThread(std::string(), volumeLabels));
 }
 
 platform::MountedDrive DriveListBox::Drive() const

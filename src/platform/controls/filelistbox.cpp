@@ -40,7 +40,7 @@ void FileListBox::setPath(const QString &newPath)
     const QString absolute = absolutePath(path.isEmpty() ? workingDirectory() : path, newPath);
     afterListing.clear(); // the user moved on: what waited for the names listed so far waits for nothing
     Shown before { path, names->names(), FileName() };
-    const std::optional<DirectoryListing> listing = reading->read(absolute, [this](DirectoryListing listing) {
+    const std::optional<DirectoryListing> listing = reading->readWaitingForStart(*this, absolute, [this](DirectoryListing listing) {
         showListing(listing, true);
         for (const std::function<void()> &then : std::exchange(afterListing, {}))
             then();
@@ -59,9 +59,20 @@ void FileListBox::setPath(const QString &newPath)
         names->setNames({}); // no names of the directory left
 }
 
+void FileListBox::readThrough(DirectoryReading &shared)
+{
+    delete reading; // its first reading, not yet started, with it
+    reading = &shared;
+}
+
+bool FileListBox::listed() const
+{
+    return !path.isEmpty() && !reading->readingRest();
+}
+
 void FileListBox::whenListed(std::function<void()> then)
 {
-    if (reading->readsOn())
+    if (reading->readingRest())
         afterListing.push_back(std::move(then));
     else
         then();

@@ -23,7 +23,13 @@ public:
     // Lists the working directory once events are processed, unless a path is set first.
     explicit FileListBox(QWidget *parent = nullptr);
 
+    // Reads through shared, the reading the directory list uses too, instead of its own: a
+    // directory the other list has just read is listed without reading it again.
+    void readThrough(DirectoryReading &shared);
+
     QString Path() const { return path; }
+    // Whether the list shows all of Path(): its reading has answered and no rest is being read.
+    bool listed() const;
     // Lists the files of path (absolute, or relative to the one listed), waiting for the directory
     // to answer while events are processed. Re-applying the path already shown keeps the selected
     // name and raises nothing. Throws RunTimeError, and changes nothing, when the directory cannot
@@ -84,7 +90,7 @@ private:
     };
 
     NameListModel *names;       // a child of the list
-    DirectoryReading *reading;  // a child of the list
+    DirectoryReading *reading;  // a child of the list, or shared with the directory list
     QString path;
     std::vector<std::function<void()>> afterListing;
 };

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace platform {
 
@@ -90,6 +92,21 @@ RunTimeError RunTimeError::fromErrno(int errnoValue, const std::string &path, Su
     default: break;
     }
     return RunTimeError(number, path, std::strerror(errnoValue), cause, subject);
+}
+
+RunTimeError runTimeErrorOf(std::exception_ptr thrown)
+{
+    try {
+        std::rethrow_exception(std::move(thrown));
+    } catch (const RunTimeError &error) {
+        return error;
+    } catch (const std::bad_alloc &) {
+        return RunTimeError(RunTimeError::OutOfMemory);
+    } catch (const std::exception &unexpected) {
+        return RunTimeError(RunTimeError::InternalError, {}, unexpected.what());
+    } catch (...) {
+        return RunTimeError(RunTimeError::InternalError);
+    }
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // A run-time error: a classic error number, its message, and what the system said and about which path.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -62,5 +63,10 @@ private:
     Cause causeValue;
     Subject subjectValue;
 };
+
+// The run-time error that stands for whatever was thrown: itself if it is one, error 7 when memory
+// ran out, and otherwise an internal error with what it said. The one place that tells them apart,
+// for the window's report and the preview program's message alike.
+RunTimeError runTimeErrorOf(std::exception_ptr thrown);
 
 } // namespace platform

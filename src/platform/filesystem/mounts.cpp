@@ -45,9 +45,9 @@ QByteArray unescaped(QByteArrayView field)
     return bytes;
 }
 
-// The browsable mounts in the kernel's mount table, in its order. Reading the table asks no file
-// system anything, so a share that stopped answering is listed like any other.
-QList<Mount> browsableMounts()
+// Every mount in the kernel's mount table, in its order. Reading the table asks no file system
+// anything, so a share that stopped answering is listed like any other.
+QList<Mount> allMounts()
 {
     QList<Mount> mounts;
     QFile table(QStringLiteral("/proc/self/mountinfo"));
@@ -59,10 +59,17 @@ QList<Mount> browsableMounts()
         const qsizetype separator = fields.indexOf("-");
         if (fields.size() < 5 || separator < 5 || separator + 2 >= fields.size())
             continue;
-        Mount mount { decodeFileName(unescaped(fields[4])), unescaped(fields[separator + 2]), unescaped(fields[separator + 1]) };
-        if (isBrowsableMount(mount.root, QString::fromLocal8Bit(mount.device), QString::fromLatin1(mount.type)))
-            mounts.append(mount);
+        mounts.append(Mount { decodeFileName(unescaped(fields[4])), unescaped(fields[separator + 2]), unescaped(fields[separator + 1]) });
     }
+    return mounts;
+}
+
+QList<Mount> browsableMounts()
+{
+    QList<Mount> mounts = allMounts();
+    mounts.removeIf([](const Mount &mount) {
+        return !isBrowsableMount(mount.root, QString::fromLocal8Bit(mount.device), QString::fromLatin1(mount.type));
+    });
     return mounts;
 }
 
@@ -144,6 +151,16 @@ QHash<QString, QString> volumeLabels()
             found.insert(mount.root, label);
     }
     return found;
+}
+
+QString mountPointOf(const QString &path)
+{
+    QString best = QStringLiteral("/");
+    for (const Mount &mount : allMounts()) {
+        if (mount.root.size() > best.size() && isWithin(path, mount.root))
+            best = mount.root;
+    }
+    return best;
 }
 
 int driveHolding(const QList<MountedDrive> &drives, const QString &path)

@@ -31,6 +31,10 @@ QList<MountedDrive> systemDrives(const QString &workingDirectory);
 // folder, never a mounted file system; still, best called off the window's thread.
 QHash<QString, QString> volumeLabels();
 
+// The mount point of the file system that holds path (absolute), from the mount table alone; "/"
+// when no other mount holds it.
+QString mountPointOf(const QString &path);
+
 // The index of the drive that holds path: the one whose mount point is its longest prefix; -1 if none.
 int driveHolding(const QList<MountedDrive> &drives, const QString &path);
 

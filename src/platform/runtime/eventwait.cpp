@@ -41,9 +41,7 @@ EventWait::Ended EventWait::wait(const QFuture<void> &future, std::chrono::milli
         deadline.start(limit);
 
     loops.append(&loop);
-    ++inProgress;
     loop.exec(); // returns at once when the application is quitting
-    --inProgress;
     loops.removeOne(&loop);
     if (noticed) {
         QGuiApplication::restoreOverrideCursor();

@@ -19,17 +19,15 @@ struct WaitStopped
 {
 };
 
-// One requester's waits: a run time's file calls, a list's directory readings. While a wait lasts,
-// every event is processed, as a yield does: the window repaints, its controls answer and closing
-// works. A wait may run inside another one, as any handler may.
+// One requester's waits: a run time's file calls, the navigator's directory readings. While a wait
+// lasts, every event is processed, as a yield does: the window repaints, its controls answer and
+// closing works. The window's requests never start a wait inside another one: a newer request
+// stops the wait in progress and is carried out once it has ended.
 class EventWait
 {
 public:
     // How long a wait lasts before the pointer shows that the program is busy and the notice is told.
     static constexpr std::chrono::milliseconds NoticeDelay { 500 };
-    // An answer within this time (the input target: nearly every call on a local disk) is waited
-    // for without processing events, so that events keep the order they would have without a thread.
-    static constexpr std::chrono::milliseconds QuickAnswer { 5 };
 
     enum class Ended { Answered, Stopped, TimedOut };
 
@@ -40,29 +38,32 @@ public:
     // Called with true once a wait has lasted NoticeDelay, and with false when that wait ends.
     void setNotice(std::function<void(bool waiting)> notice) { onNotice = std::move(notice); }
 
-    // Waits QuickAnswer for future to finish; then processes events until it has (Answered), stop()
+    // Waits QuickAnswer for future to finish, without processing events, so that events keep the
+    // order they would have without a thread; then processes events until it has (Answered), stop()
     // is called or the application quits (Stopped), or limit passes (TimedOut; no limit when zero).
     Ended wait(const QFuture<void> &future, std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
-    // Runs call off the window's thread and waits for it: its result, or what it threw. Throws
-    // WaitStopped when the wait ends first.
-    template <typename Call> auto answer(Call call) -> std::invoke_result_t<Call>;
+    // Runs call for the file system mounted at mount (see mountOf()) off the window's thread and
+    // waits for it: its result, or what it threw. Throws WaitStopped when the wait ends first; the
+    // result that comes later is dropped off the window's thread.
+    template <typename Call> auto answer(const std::string &mount, Call call) -> std::invoke_result_t<Call>;
     // Ends every wait of this requester now in progress, each with Stopped.
     void stop();
-    // Whether the thread is inside a wait of any requester, its events processed by that wait.
-    static bool anyInProgress() { return inProgress > 0; }
+    // Whether a wait of this requester is in progress.
+    bool inProgress() const { return !loops.isEmpty(); }
 
 private:
     std::function<void(bool)> onNotice;
     QList<QEventLoop *> loops; // the waits in progress, innermost last
     unsigned generation = 0;   // counts the stops
-    static inline int inProgress = 0;
 };
 
-template <typename Call> auto EventWait::answer(Call call) -> std::invoke_result_t<Call>
+template <typename Call> auto EventWait::answer(const std::string &mount, Call call) -> std::invoke_result_t<Call>
 {
-    auto future = runOffThread(std::move(call));
-    if (wait(QFuture<void>(future)) != Ended::Answered)
+    auto future = runOffThread(mount, std::move(call));
+    if (wait(QFuture<void>(future)) != Ended::Answered) {
+        dropOffThread(mount, std::move(future));
         throw WaitStopped {};
+    }
     if constexpr (std::is_void_v<std::invoke_result_t<Call>>)
         future.waitForFinished(); // rethrows what the call threw
     else

@@ -28,8 +28,4 @@ void applyFaultPolicy(Handler &&handler, OnError &&onError, OnFault &&onFault)
     }
 }
 
-// The run-time error that reports fault: itself if it is one, error 7 when memory ran out, and
-// otherwise an internal error with what it said.
-RunTimeError faultReport(std::exception_ptr fault);
-
 } // namespace platform

@@ -23,17 +23,19 @@ FileTable::Access QtRunTime::waitedAccess(QtRunTime *runtime)
         [runtime, open = direct.open](const std::string &path) {
             if (runtime->beforeEvents)
                 runtime->beforeEvents();
-            return runtime->fileWait.answer([open, path] { return open(path); });
+            return runtime->fileWait.answer(mountOf(path), [open, path] { return open(path); });
         },
         [runtime, read = direct.read](std::shared_ptr<ReadOnlyFile> file, long start) {
             if (runtime->beforeEvents)
                 runtime->beforeEvents(); // what was drawn so far is on screen while the read waits
-            return runtime->fileWait.answer([read, file = std::move(file), start] { return read(file, start); });
+            const std::string mount = mountOf(file->path());
+            return runtime->fileWait.answer(mount, [read, file = std::move(file), start] { return read(file, start); });
         },
-        // Closing a file on a share waits for the share too: the closing is waited for only as long
-        // as a quick answer takes, with no events processed, and otherwise left to its thread.
         [](std::vector<std::shared_ptr<ReadOnlyFile>> files) {
-            finishesWithin(runOffThread([files = std::move(files)] {}), EventWait::QuickAnswer);
+            for (std::shared_ptr<ReadOnlyFile> &file : files) {
+                const std::string mount = mountOf(file->path());
+                releaseOffThread(mount, std::move(file));
+            }
         },
     };
 }

@@ -23,6 +23,8 @@ public:
     // The opening or reading of the file is cancelled: a wait for it ends with WaitStopped, and
     // the call is left to finish on its own.
     void stopWaiting() { fileWait.stop(); }
+    // Whether the opening or a reading of the file is being waited for.
+    bool waitsForFile() const { return fileWait.inProgress(); }
     // Told true when a file has not answered for EventWait::NoticeDelay, false when the wait ends.
     void setWaitNotice(std::function<void(bool waiting)> notice) { fileWait.setNotice(std::move(notice)); }
 

@@ -1,5 +1,5 @@
 // Finding out whether a session bus exists, the way the D-Bus library itself would look for one.
-#include "platform/runtime/sessionbus.h"
+#include "window/sessionbus.h"
 
 #include <cerrno>
 #include <csignal>
@@ -7,8 +7,6 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
-
-namespace platform {
 
 namespace {
 
@@ -70,4 +68,3 @@ void refuseSessionBusLaunch()
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
-} // namespace platform

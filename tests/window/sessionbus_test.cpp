@@ -1,5 +1,5 @@
 // The session bus is left to the D-Bus library wherever one can be found, and refused where none can.
-#include "platform/runtime/sessionbus.h"
+#include "window/sessionbus.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST(SessionBus, IsRefusedOnlyWhereNoneCanBeFound)
         ::setenv("XDG_RUNTIME_DIR", (home.path() + "/run").c_str(), 1);
         ::setenv("DISPLAY", ":57.0", 1);
         c.make(home);
-        platform::refuseSessionBusLaunch();
+        refuseSessionBusLaunch();
         const char *told = std::getenv("DBUS_SESSION_BUS_ADDRESS");
         EXPECT_EQ(told ? std::string(told) : "(left alone)", c.address ? c.address : "(left alone)") << c.where;
     }

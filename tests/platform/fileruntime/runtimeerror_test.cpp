@@ -1,5 +1,5 @@
-// What the report of a fault says, whatever was thrown.
-#include "platform/runtime/faultpolicy.h"
+// The run-time error that stands for whatever was thrown.
+#include "platform/fileruntime/runtimeerror.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using platform::RunTimeError;
 
-TEST(FaultReport, NamesEveryFaultAsTheReportShowsIt)
+TEST(RunTimeErrorOf, NamesEveryFaultAsTheReportShowsIt)
 {
     const struct
     {
@@ -24,7 +24,7 @@ TEST(FaultReport, NamesEveryFaultAsTheReportShowsIt)
         { std::make_exception_ptr(42), RunTimeError::InternalError, "" },
     };
     for (const auto &c : cases) {
-        const RunTimeError report = platform::faultReport(c.fault);
+        const RunTimeError report = platform::runTimeErrorOf(c.fault);
         EXPECT_EQ(report.number(), c.number);
         EXPECT_EQ(report.reason(), c.reason);
     }
