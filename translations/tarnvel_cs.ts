@@ -254,5 +254,9 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>Soubory aktuální složky. Vybraný soubor se hned zobrazí.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Načítá se složka…</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,9 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>Die Dateien des aktuellen Ordners. Die ausgewählte Datei wird angezeigt.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Der Ordner wird gelesen …</translation>
+    </message>
 </context>
 </TS>

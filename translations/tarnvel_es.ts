@@ -255,5 +255,9 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>Los archivos de la carpeta actual. Al elegir uno, se muestra.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Leyendo la carpeta…</translation>
+    </message>
 </context>
 </TS>

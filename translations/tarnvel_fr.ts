@@ -255,5 +255,9 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>Les fichiers du dossier actuel. Le fichier choisi s&apos;affiche aussitôt.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Lecture du dossier…</translation>
+    </message>
 </context>
 </TS>

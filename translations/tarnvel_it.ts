@@ -254,5 +254,9 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>I file della cartella attuale. Il file scelto viene mostrato subito.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Lettura della cartella…</translation>
+    </message>
 </context>
 </TS>

@@ -254,5 +254,9 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>Pliki bieżącego katalogu. Wybrany plik jest od razu wyświetlany.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Odczytywanie katalogu…</translation>
+    </message>
 </context>
 </TS>

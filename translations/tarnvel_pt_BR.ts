@@ -254,5 +254,9 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>Os arquivos da pasta atual. O arquivo escolhido é exibido na hora.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Lendo a pasta…</translation>
+    </message>
 </context>
 </TS>

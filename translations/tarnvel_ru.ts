@@ -254,5 +254,9 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>Файлы текущей папки. Выбранный файл сразу показывается.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Чтение папки…</translation>
+    </message>
 </context>
 </TS>

@@ -254,5 +254,9 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <source>The files of the current directory. Choosing one shows it.</source>
         <translation>Файли поточної теки. Вибраний файл одразу показується.</translation>
     </message>
+    <message>
+        <source>Reading the directory…</source>
+        <translation>Читання теки…</translation>
+    </message>
 </context>
 </TS>

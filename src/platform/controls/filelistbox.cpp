@@ -11,6 +11,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <utility>
@@ -45,8 +46,11 @@ void FileListBox::setPath(const QString &newPath)
         for (const std::function<void()> &then : std::exchange(afterListing, {}))
             then();
     }, [this, before] {
-        // As when a small directory cannot be read: the list shows what it showed before.
         afterListing.clear(); // what waited for this directory's names waits for nothing now
+        // As when a small directory cannot be read: the list shows what it showed before. A list
+        // that shares its reading goes back with the directory list instead, which it follows.
+        if (sharesReading)
+            return;
         path = before.path;
         names->setNames(before.names);
         select(names->rowOf(before.selected));
@@ -63,6 +67,7 @@ void FileListBox::readThrough(DirectoryReading &shared)
 {
     delete reading; // its first reading, not yet started, with it
     reading = &shared;
+    sharesReading = true;
 }
 
 bool FileListBox::listed() const
@@ -208,6 +213,16 @@ void FileListBox::keyPressEvent(QKeyEvent *event)
         }
         QListView::keyPressEvent(event);
     });
+}
+
+void FileListBox::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (count() > 0 || path.isEmpty() || listed())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("Reading the directory…"));
 }
 
 void FileListBox::focusInEvent(QFocusEvent *event)

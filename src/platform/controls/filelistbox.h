@@ -24,7 +24,8 @@ public:
     explicit FileListBox(QWidget *parent = nullptr);
 
     // Reads through shared, the reading the directory list uses too, instead of its own: a
-    // directory the other list has just read is listed without reading it again.
+    // directory the other list has just read is listed without reading it again, and when its rest
+    // fails the list goes back only by following the directory list.
     void readThrough(DirectoryReading &shared);
 
     QString Path() const { return path; }
@@ -70,6 +71,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    // A directory whose names are still being read says so, where its names will be.
+    void paintEvent(QPaintEvent *event) override;
     // A list with a selection keeps one: Ctrl+click or Ctrl+Space never deselect the selected name.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event = nullptr) const override;
 
@@ -92,6 +95,7 @@ private:
     NameListModel *names;       // a child of the list
     DirectoryReading *reading;  // a child of the list, or shared with the directory list
     QString path;
+    bool sharesReading = false;
     std::vector<std::function<void()>> afterListing;
 };
 
