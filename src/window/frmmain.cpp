@@ -247,7 +247,6 @@ void frmMain::describePicture(const QString &pattern)
 
 void frmMain::endWithFault(const platform::RunTimeError &error)
 {
-    closing = true;
     navigator->close(); // in case this came during a render or a wait
     runtime.closeAll();
     showErrorReport(this, error);
@@ -266,8 +265,7 @@ bool frmMain::event(QEvent *event)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    // Nothing is waited for: a file on a share that stopped answering is left to its thread.
-    closing = true;
+    // Nothing is waited for: a file on a share that stopped answering is left to its worker.
     navigator->close();
     event->accept();
 }

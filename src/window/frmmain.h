@@ -97,6 +97,5 @@ private:
     platform::QtRunTime runtime;
     screen::ScreenRenderer render;
     screen::Colour backColour = 0;
-    bool closing = false;
     bool listedOnce = false; // the file list has followed the directory list once
 };
