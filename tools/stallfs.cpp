@@ -4,6 +4,9 @@
 //   stall read OFFSET [NAME]      reads from OFFSET on (of NAME only, if given) wait until "answer"
 //   slow read MILLISECONDS        every read waits that long, then answers
 //   fail read OFFSET              reads from OFFSET on fail with EIO
+//   stall list [AFTER]            listings of folders (but the next AFTER ones) wait until "answer"
+//   fail list                     listings of folders fail with EIO
+//   tell listings                 writes how many folders were listed so far on standard output
 //   answer                        everything answers again at once
 // At the end of its input it answers everything, unmounts and ends, so that a test that fails or
 // crashes never leaves a client waiting.
@@ -41,6 +44,10 @@ struct Commands
     std::string stallReadName;
     long failReadFrom = -1;
     int slowRead = 0;
+    bool stallList = false;
+    long listedFreely = 0; // the listing after which listings wait
+    bool failList = false;
+    long listings = 0;
 } commands;
 
 std::string real(const char *path) { return source + path; }
@@ -70,9 +77,17 @@ int getattr(const char *path, struct stat *info, fuse_file_info *)
     return ::lstat(real(path).c_str(), info) == 0 ? 0 : -errno;
 }
 
-int readdir(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse_file_info *, fuse_readdir_flags)
+int readdir(const char *path, void *buffer, fuse_fill_dir_t fill, off_t offset, fuse_file_info *, fuse_readdir_flags)
 {
-    waitIfAllStalled();
+    {
+        std::unique_lock lock(commands.mutex);
+        if (offset == 0)
+            ++commands.listings; // a listing's first part: the rest comes from the library's buffer
+        const long listing = commands.listings;
+        commands.answered.wait(lock, [listing] { return !commands.stallAll && !(commands.stallList && listing > commands.listedFreely); });
+        if (commands.failList)
+            return -EIO;
+    }
     DIR *dir = ::opendir(real(path).c_str());
     if (!dir)
         return -errno;
@@ -142,8 +157,19 @@ void obey(const std::string &line)
         words >> commands.slowRead;
     else if (verb == "fail" && what == "read")
         words >> commands.failReadFrom;
-    else if (verb == "answer") {
-        commands.stallAll = false;
+    else if (verb == "stall" && what == "list") {
+        long after = 0;
+        words >> after;
+        commands.stallList = true;
+        commands.listedFreely = commands.listings + after;
+    }
+    else if (verb == "fail" && what == "list")
+        commands.failList = true;
+    else if (verb == "tell" && what == "listings") {
+        std::printf("%ld\n", commands.listings);
+        std::fflush(stdout);
+    } else if (verb == "answer") {
+        commands.stallAll = commands.stallList = commands.failList = false;
         commands.stallReadFrom = commands.failReadFrom = -1;
         commands.slowRead = 0;
     } else

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -93,6 +94,16 @@ std::optional<int> Program::waitForExit(Clock::duration limit)
             std::this_thread::sleep_for(20ms);
     }
     return status;
+}
+
+long Program::told(const std::string &field) const
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(file, line);) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::stol(line.substr(field.size() + 1));
+    }
+    return -1;
 }
 
 bool waitUntil(const std::function<bool()> &condition, Clock::duration limit)

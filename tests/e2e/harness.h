@@ -57,6 +57,9 @@ public:
     Program &operator=(const Program &) = delete;
     // The exit status once the program has ended within the time given; nothing if it is still running.
     std::optional<int> waitForExit(Clock::duration limit);
+    // A number the kernel tells of the running program (/proc/PID/status): "Threads", or "VmStk",
+    // the main thread's stack in kB, as deep as it has ever been; -1 when it does not tell.
+    long told(const std::string &field) const;
 
 private:
     void start(const std::string &directory, std::vector<std::string> command, const Environment &environment);

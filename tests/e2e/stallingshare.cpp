@@ -37,7 +37,7 @@ StallingShare::StallingShare(const std::string &folder, const std::string &mount
     char said[16] = {};
     if (::poll(&ready, 1, 10000) != 1 || ::read(output[0], said, sizeof said - 1) <= 0 || std::string(said) != "mounted\n")
         why = "the share could not be mounted (FUSE needs /dev/fuse, and root or fusermount3)";
-    ::close(output[0]);
+    answers = output[0];
 }
 
 StallingShare::~StallingShare()
@@ -46,6 +46,8 @@ StallingShare::~StallingShare()
         command("answer");
         ::close(commands); // stallfs then unmounts and ends
     }
+    if (answers >= 0)
+        ::close(answers);
     if (pid > 0) {
         int status = 0;
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -66,6 +68,19 @@ void StallingShare::command(const std::string &line)
     const std::string text = line + "\n";
     if (commands >= 0 && ::write(commands, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
         std::perror("stallfs command");
+}
+
+long StallingShare::listings()
+{
+    command("tell listings");
+    std::string line;
+    pollfd ready { answers, POLLIN, 0 };
+    for (char c = 0; c != '\n';) {
+        if (::poll(&ready, 1, 10000) != 1 || ::read(answers, &c, 1) != 1)
+            return -1;
+        line += c;
+    }
+    return std::stol(line);
 }
 
 } // namespace e2e

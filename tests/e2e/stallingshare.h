@@ -20,12 +20,15 @@ public:
     const std::string &failure() const { return why; }
     // One of stallfs's commands: "stall all", "stall read 4096 a.scr", "slow read 2000", "answer"...
     void command(const std::string &line);
+    // How many folders were listed on the share so far; -1 when it does not tell.
+    long listings();
 
 private:
     std::string where;
     std::string why;
     pid_t pid = -1;
     int commands = -1; // stallfs's standard input
+    int answers = -1;  // its standard output
 };
 
 } // namespace e2e
