@@ -78,3 +78,10 @@ target_compile_definitions(share_e2e_tests PRIVATE TARNVEL_PROGRAM="$<TARGET_FIL
 add_test(NAME end_to_end_share
   COMMAND xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" $<TARGET_FILE:share_e2e_tests>)
 set_tests_properties(end_to_end_share PROPERTIES RUN_SERIAL TRUE ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT ${time_limit})
+# Random gestures beside the share, in the window's own process: a short seeded run here, a long
+# one by hand (DEVELOPERS.md).
+add_executable(soak_tests support/qtmain.cpp e2e/stallingshare.cpp window/soak_test.cpp)
+target_link_libraries(soak_tests PRIVATE tarnvel_window tarnvel_testsupport Qt6::Test)
+target_compile_definitions(soak_tests PRIVATE TARNVEL_STALLFS="$<TARGET_FILE:stallfs>")
+add_test(NAME navigator_soak COMMAND soak_tests)
+set_tests_properties(navigator_soak PROPERTIES RUN_SERIAL TRUE ENVIRONMENT "${offscreen_environment}" TIMEOUT ${time_limit})
