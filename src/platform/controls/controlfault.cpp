@@ -25,7 +25,8 @@ QEvent::Type ControlFault::eventType()
 void ControlFault::send(QWidget &control, std::exception_ptr fault)
 {
     ControlFault event(fault);
-    if (QCoreApplication::sendEvent(control.window(), &event))
+    QCoreApplication::sendEvent(control.window(), &event);
+    if (event.taken)
         return;
     // A fault no window takes would vanish, and the program would go on as if nothing had failed.
     const RunTimeError error = runTimeErrorOf(fault);

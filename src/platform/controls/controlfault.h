@@ -19,14 +19,21 @@ public:
     explicit ControlFault(std::exception_ptr fault);
 
     static QEvent::Type eventType();
-    // Sends fault to control's window at once. A window that does not take it ends the program
-    // with the fault on standard error: a fault never vanishes.
+    // Sends fault to control's window at once. Unless the window takes it (asks for fault()), the
+    // program ends with the fault on standard error: a fault never vanishes. Qt's own handling
+    // counts every event of a registered type as handled, so that cannot tell.
     static void send(QWidget &control, std::exception_ptr fault);
 
-    std::exception_ptr fault() const { return thrown; }
+    // The fault, for the window that reports it; a fault nobody asked for counts as not taken.
+    std::exception_ptr fault() const
+    {
+        taken = true;
+        return thrown;
+    }
 
 private:
     std::exception_ptr thrown;
+    mutable bool taken = false;
 };
 
 // Runs one of widget's event handlers under the fault policy (applyFaultPolicy): a run-time error

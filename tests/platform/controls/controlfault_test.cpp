@@ -1,4 +1,4 @@
-// Where a control's fault goes: to its window, as it was thrown.
+// Where a control's fault goes: to its window, as it was thrown; never nowhere.
 #include "platform/controls/controlfault.h"
 
 #include <QWidget>
@@ -36,6 +36,17 @@ TEST(ControlFault, ReachesItsWindowAsItWasThrown)
     } catch (const std::logic_error &error) {
         EXPECT_STREQ(error.what(), "in a list");
     }
+}
+
+TEST(ControlFaultDeathTest, ThatNoWindowTakesEndsTheProgramSayingWhat)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            QWidget lone; // its own window, which knows nothing of faults
+            platform::ControlFault::send(lone, std::make_exception_ptr(std::logic_error("in a list")));
+        },
+        "in a list");
 }
 
 } // namespace
