@@ -170,8 +170,8 @@ screen::ScreenRenderer::Outcome frmMain::showFile(const QString &path)
 {
     if (path.isEmpty()) {
         // The name the user selected, in the directory both lists show. The file list already
-        // shows it whole, so that nothing is read again and the selection stays; should the file
-        // have gone meanwhile, opening it reports that it is not found.
+        // shows it, so that nothing is read again and the selection stays; should the file have
+        // gone meanwhile, opening it reports that it is not found.
         navigator->followDirectoryList();
         dirPath = Dir1->Path();
         filePath = platform::joinPath(dirPath, File1->FileName()); // a root already ends in its separator

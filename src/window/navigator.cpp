@@ -172,8 +172,8 @@ void Navigator::take(const request::Path &dropped)
 
 void Navigator::followDirectoryList()
 {
-    if (files.Path() == directories.Path() && files.listed())
-        return; // shown whole already: reading it again would only keep the selection
+    if (files.Path() == directories.Path())
+        return; // shown already, or its rest still being read for both lists: reading it again would only keep the selection
     platform::runHandler(window, [this] { files.setPath(directories.Path()); }, ignore);
 }
 

@@ -57,8 +57,8 @@ public:
     // drawing goes on.
     void request(request::Request asked);
     // The file list follows the directory list, with failures ignored: the directory it has just
-    // read is listed without reading it again, and one already listed whole stays as it is,
-    // selection and all.
+    // read is listed without reading it again, and the one the file list shows already stays as it
+    // is, selection and all.
     void followDirectoryList();
     // Nothing more is carried out: the wait or the drawing in progress ends.
     void close();

@@ -114,7 +114,8 @@ TEST_F(Renders, ClosingDuringARenderEndsTheProgramAtOnceWithStatusZero)
         if (++yields == 200)
             window.close();
     });
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(99); }); // never reached when closing works
+    // Never reached when closing works; gone with the window, so that it cannot end a later test's waits.
+    QTimer::singleShot(60000, &window, [] { QCoreApplication::exit(99); });
     const int status = QApplication::exec();
     watch.reset();
     EXPECT_EQ(status, 0);
@@ -140,7 +141,7 @@ TEST_F(Renders, AFaultInAListDuringARenderIsReportedAndEndsTheProgramWithAFailur
         if (++yields == 200)
             Drive1()->showPopup();
     });
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(99); }); // never reached when the failure ends the program
+    QTimer::singleShot(60000, &window, [] { QCoreApplication::exit(99); }); // never reached when the failure ends the program
     const int status = QApplication::exec();
     watch.reset();
     EXPECT_EQ(status, EXIT_FAILURE);
