@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QAccessible>
+#include <QThread>
 
 #include <condition_variable>
 #include <dirent.h>
@@ -63,6 +64,7 @@ protected:
     {
         dir.write("a.scr", testsupport::patternedScreen(31));
         dir.makeDirectory("share");
+        dir.write("other/b.scr", testsupport::patternedScreen(32));
         ticks.callOnTimeout([this] {
             ++handled;
             const QCursor *cursor = QGuiApplication::overrideCursor();
@@ -136,6 +138,32 @@ TEST_F(Waiting, AFileWhoseReadWaitsIsDrawnOnceItAnswersAndThePictureSaysItWaits)
     EXPECT_TRUE(pointerBusy);
     EXPECT_EQ(pb()->accessibleDescription(), "Shows a.scr");
     EXPECT_EQ(picture(), testsupport::decodeScreen(testsupport::patternedScreen(31)));
+    EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString();
+}
+
+TEST_F(Waiting, ANewerRequestTakesThePlaceOfTheOneWaitedForInsteadOfWaitingInsideIt)
+{
+    Dir1()->setPath(q(dir.path()));
+    stopAnswering(dir.path() + "/share", 0);
+    const auto open = [this](const char *name) {
+        testsupport::setCurrentRow(*Dir1(), testsupport::rowsOf(*Dir1(), name, Qt::MatchEndsWith).first());
+        QTest::keyClick(Dir1(), Qt::Key_Return);
+    };
+    int levelOfTheNewer = -1;
+    QString pathWhenItReturned;
+    QTimer::singleShot(600, [&] {
+        levelOfTheNewer = QThread::currentThread()->loopLevel();
+        open("other");
+        pathWhenItReturned = Dir1()->Path();
+    });
+    open("share"); // returns once every request is carried out
+    EXPECT_EQ(levelOfTheNewer, 1) << "the newer request came inside the share's wait";
+    EXPECT_EQ(pathWhenItReturned, q(dir.path())) << "it returned at once, left to the loop below the wait";
+    EXPECT_EQ(Dir1()->Path(), q(dir.path() + "/other"));
+    EXPECT_EQ(File1()->Path(), Dir1()->Path());
+    answer();
+    ASSERT_TRUE(testsupport::backgroundReadingsEnded());
+    EXPECT_EQ(Dir1()->Path(), q(dir.path() + "/other")) << "the share's answer came for nobody";
     EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString();
 }
 
