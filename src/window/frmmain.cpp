@@ -162,7 +162,7 @@ void frmMain::Dir1_Change()
 
 void frmMain::File1_Click()
 {
-    // A failure about the chosen file is reported and the program goes on; any other ends it.
+    // The click's steps (showFile), once whatever is waited for has given way to this choice.
     navigator->request(request::Chosen {});
 }
 

@@ -71,13 +71,11 @@ void Navigator::request(request::Request asked)
     if (drawing && !atYield && !viewer.waitsForFile()) {
         // At one of the drawing's yields: a file to show stops it and is shown once it has; a drive
         // or a directory is entered now, and the drawing goes on afterwards.
-        if (request::showsAFile(asked)) {
-            pending = std::move(asked);
+        pending = std::move(asked);
+        if (request::showsAFile(*pending))
             viewer.stopDrawing();
-        } else {
-            pending = std::move(asked);
+        else
             carryOutPending(true);
-        }
         return;
     }
     // A wait is in progress: this request takes the place of the one waited for.
@@ -108,17 +106,18 @@ void Navigator::carryOut(const request::Request &asked)
                        platform::runHandler(window, [&] { directories.setPath(drive.drive); }, ignore);
                    },
                    [this](const request::Folder &folder) { enter(folder); },
-                   [this](const request::Chosen &) {
-                       const QScopedValueRollback<bool> shows(drawing, true);
-                       platform::runHandler(window, [this] { viewer.showFile({}); }, [this](const platform::RunTimeError &error) { viewer.report(error); });
-                   },
-                   [this](const request::ByPath &file) {
-                       const QScopedValueRollback<bool> shows(drawing, true);
-                       platform::runHandler(window, [&] { viewer.showFile(file.path); }, [this](const platform::RunTimeError &error) { viewer.report(error); });
-                   },
+                   [this](const request::Chosen &) { show({}); },
+                   [this](const request::ByPath &file) { show(file.path); },
                    [this](const request::Path &dropped) { take(dropped); },
                },
                asked);
+}
+
+void Navigator::show(const QString &path)
+{
+    // A failure about the chosen file is reported and the program goes on; any other ends it.
+    const QScopedValueRollback<bool> shows(drawing, true);
+    platform::runHandler(window, [&] { viewer.showFile(path); }, [this](const platform::RunTimeError &error) { viewer.report(error); });
 }
 
 void Navigator::enter(const request::Folder &folder)
@@ -147,7 +146,7 @@ void Navigator::take(const request::Path &dropped)
         const bool shownAlready = directories.Path() == folder;
         try {
             directories.setPath(folder, !root.isEmpty() && platform::isWithin(folder, root) ? root : QStringLiteral("/"));
-        } catch (const platform::RunTimeError &) {
+        } catch (...) { // not entered, or another request took its place: the drive list goes back too
             const QSignalBlocker quiet(&drives);
             drives.setCurrentIndex(driveBefore);
             throw;

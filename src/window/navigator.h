@@ -68,6 +68,8 @@ private:
     // one shows a file, which the drawing is stopped for).
     void carryOutPending(bool atYield);
     void carryOut(const request::Request &asked);
+    // Shows the file selected in the file list (path empty) or the file at path.
+    void show(const QString &path);
     void enter(const request::Folder &folder);
     void take(const request::Path &dropped);
     void stopWaits();

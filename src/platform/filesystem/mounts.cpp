@@ -155,12 +155,33 @@ QHash<QString, QString> volumeLabels()
 
 QString mountPointOf(const QString &path)
 {
-    QString best = QStringLiteral("/");
-    for (const Mount &mount : allMounts()) {
-        if (mount.root.size() > best.size() && isWithin(path, mount.root))
-            best = mount.root;
+    // Each line's mount point alone, compared as bytes: this runs before every call that may wait.
+    const QByteArray target = encodeFileName(path);
+    QByteArray best("/");
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return decodeFileName(best);
+    const QByteArray all = table.readAll();
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0)
+            end = all.size();
+        // ID PARENT MAJOR:MINOR ROOT MOUNT-POINT ...: the mount point is the fifth field.
+        qsizetype from = start;
+        for (int field = 0; field < 4 && from >= 0 && from < end; ++field) {
+            from = all.indexOf(' ', from);
+            from = from >= 0 && from < end ? from + 1 : -1;
+        }
+        const qsizetype to = from >= 0 ? all.indexOf(' ', from) : -1;
+        if (to > from && to < end) {
+            const QByteArray point = unescaped(QByteArrayView(all).sliced(from, to - from));
+            const bool holds = target == point || (target.startsWith(point) && (point.endsWith('/') || target.at(point.size()) == '/'));
+            if (point.size() > best.size() && holds)
+                best = point;
+        }
+        start = end + 1;
     }
-    return best;
+    return decodeFileName(best);
 }
 
 int driveHolding(const QList<MountedDrive> &drives, const QString &path)

@@ -89,4 +89,13 @@ TEST(Drives, ThisMachineHasItsRootAsADrive)
         EXPECT_TRUE(drive.displayText().startsWith(drive.root));
 }
 
+TEST(Drives, TheMountHoldingAPathIsItsLongestMountPointAlongThePath)
+{
+    // /proc is a mount of its own wherever this test can read the mount table.
+    EXPECT_EQ(platform::mountPointOf("/proc/self/status"), "/proc");
+    EXPECT_EQ(platform::mountPointOf("/proc"), "/proc");
+    EXPECT_NE(platform::mountPointOf("/processes"), "/proc") << "a longer name is no path below it";
+    EXPECT_EQ(platform::mountPointOf("/"), "/");
+}
+
 } // namespace
