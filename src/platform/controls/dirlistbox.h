@@ -56,7 +56,8 @@ signals:
     // The current directory changed, by the user or by code.
     void Change();
     // The user opened a directory that cannot be entered, and the list stays where it was; or the
-    // rest of a large directory failed to be read, and the list went back to where it was.
+    // rest of a large directory failed to be read, and the list went back to where it was. Raised
+    // only by a list with no opener and its own reading: otherwise their owner reports.
     void OpenFailed(const platform::RunTimeError &error);
 
 protected:

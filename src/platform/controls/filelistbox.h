@@ -37,7 +37,8 @@ public:
     // be read, and WaitStopped when another path was set meanwhile. Of a large directory only the
     // start is waited for: the rest is read on, and the list fills when all of it is read. Until
     // then the list is empty for a new directory, and keeps its names when the path is the one
-    // already shown. A reading that fails on the way leaves the list as it was and raises OpenFailed.
+    // already shown. A reading of its own that fails on the way leaves the list as it was and raises
+    // OpenFailed.
     void setPath(const QString &path);
     // Runs then once the list shows all of its directory: now, or when the background reading is
     // done. Dropped if another path is set first, or if the reading fails.
@@ -63,6 +64,7 @@ signals:
     // or a key that moved the selection (arrows, Home, End, Page Up, Page Down, typing a name).
     void Click();
     // The rest of a large directory could not be read, and the list went back to what it showed.
+    // Raised only by a list with its own reading: a shared one reports it itself.
     void OpenFailed(const platform::RunTimeError &error);
 
 protected:
