@@ -45,9 +45,9 @@ QByteArray unescaped(QByteArrayView field)
     return bytes;
 }
 
-// Every mount in the kernel's mount table, in its order. Reading the table asks no file system
-// anything, so a share that stopped answering is listed like any other.
-QList<Mount> allMounts()
+// The browsable mounts in the kernel's mount table, in its order. Reading the table asks no file
+// system anything, so a share that stopped answering is listed like any other.
+QList<Mount> browsableMounts()
 {
     QList<Mount> mounts;
     QFile table(QStringLiteral("/proc/self/mountinfo"));
@@ -59,17 +59,10 @@ QList<Mount> allMounts()
         const qsizetype separator = fields.indexOf("-");
         if (fields.size() < 5 || separator < 5 || separator + 2 >= fields.size())
             continue;
-        mounts.append(Mount { decodeFileName(unescaped(fields[4])), unescaped(fields[separator + 2]), unescaped(fields[separator + 1]) });
+        Mount mount { decodeFileName(unescaped(fields[4])), unescaped(fields[separator + 2]), unescaped(fields[separator + 1]) };
+        if (isBrowsableMount(mount.root, QString::fromLocal8Bit(mount.device), QString::fromLatin1(mount.type)))
+            mounts.append(mount);
     }
-    return mounts;
-}
-
-QList<Mount> browsableMounts()
-{
-    QList<Mount> mounts = allMounts();
-    mounts.removeIf([](const Mount &mount) {
-        return !isBrowsableMount(mount.root, QString::fromLocal8Bit(mount.device), QString::fromLatin1(mount.type));
-    });
     return mounts;
 }
 
