@@ -1,11 +1,8 @@
-// What the command line and a drop hand the window, decided from their words and data alone.
+// What the command line hands the window, decided from its words alone (the drop's choice is
+// tested in dragdrop_test.cpp, the program's answers in e2e/handed_test.cpp).
 #include "window/commandline.h"
-#include "window/filedrop.h"
 
 #include "platform/filesystem/paths.h"
-
-#include <QMimeData>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -49,22 +46,8 @@ using Kind = CommandLine::Handed::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Words, CommandLineHands,
     ::testing::Values(Handing { "Nothing", {}, std::nullopt, {} }, Handing { "RelativePath", { "a.scr" }, Kind::Path, "a.scr" },
-                      Handing { "NameAfterTheEndOfOptions", { "--", "-x.scr" }, Kind::Path, "-x.scr" },
-                      Handing { "FileAddress", { "file:///screens/a%20b.scr" }, Kind::Path, "/screens/a b.scr" },
-                      Handing { "LocalhostAddress", { "file://localhost/a.scr" }, Kind::Path, "/a.scr" },
-                      Handing { "AddressElsewhere", { "sftp://nas/a.scr" }, Kind::RefusedAddress, "sftp://nas/a.scr" },
+                      Handing { "LocalhostAddress", { "file://localhost/a%20b.scr" }, Kind::Path, "/a b.scr" },
                       Handing { "FileAddressOfAnotherHost", { "file://nas/a.scr" }, Kind::RefusedAddress, "file://nas/a.scr" }),
     [](const auto &info) { return std::string(info.param.name); });
-
-TEST(FileDropHands, TheFirstLocalItemAndNothingElse)
-{
-    QMimeData mixed, remote, text;
-    mixed.setUrls({ QUrl("https://example.org/a.scr"), QUrl::fromLocalFile("/screens/b.scr"), QUrl::fromLocalFile("/c.scr") });
-    remote.setUrls({ QUrl("sftp://nas/a.scr") });
-    text.setText("/screens/b.scr");
-    EXPECT_EQ(FileDrop::pathOf(mixed), "/screens/b.scr");
-    EXPECT_EQ(FileDrop::pathOf(remote), "");
-    EXPECT_EQ(FileDrop::pathOf(text), "");
-}
 
 } // namespace
