@@ -1,6 +1,8 @@
 // The geometry of a Spectrum screen file: a bitmap of interleaved lines, then one attribute per cell.
 #pragma once
 
+#include <cstdint>
+
 namespace screen {
 
 // The picture is 256 pixels across and 192 lines down.
@@ -26,5 +28,15 @@ constexpr int AttributeBytes = CellColumns * CellRows;
 constexpr int ScreenFileBytes = BitmapBytes + AttributeBytes;
 
 static_assert(BitmapBytes == 6144 && AttributeBytes == 768 && ScreenFileBytes == 6912);
+
+// What the display holds after CLS: paper everywhere in the bitmap, and black ink on white paper
+// (attribute 56) in every cell. A file cut short reads as this past its end, so that a bitmap
+// saved alone is drawn black on white and a file's missing rest is white paper.
+constexpr std::uint8_t ClearedBitmapByte = 0;
+constexpr std::uint8_t ClearedAttribute = 56;
+constexpr std::uint8_t clearedByteAt(long position)
+{
+    return position <= BitmapBytes ? ClearedBitmapByte : ClearedAttribute;
+}
 
 } // namespace screen

@@ -45,7 +45,9 @@ public:
         calls.push_back({ Call::Get, fileNumber, static_cast<int>(position) });
         if (failAt == position)
             throw std::runtime_error("Device I/O error");
-        byte = position >= 1 && position <= static_cast<long>(file.size()) ? file[static_cast<std::size_t>(position - 1)] : 0;
+        // Past the end, as the file run time reads a short file.
+        byte = position >= 1 && position <= static_cast<long>(file.size()) ? file[static_cast<std::size_t>(position - 1)]
+                                                                            : screen::clearedByteAt(position);
     }
     void closeAll() override { calls.push_back({ Call::CloseAll }); }
     void doEvents() override

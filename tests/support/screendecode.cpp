@@ -5,9 +5,13 @@ namespace testsupport {
 
 namespace {
 
+// A byte of the file by its 0-based index; past the end, what the display holds after CLS: paper
+// in the bitmap, black ink on white paper in the attributes.
 std::uint8_t at(const std::vector<std::uint8_t> &file, int index)
 {
-    return index < static_cast<int>(file.size()) ? file[static_cast<std::size_t>(index)] : 0;
+    if (index < static_cast<int>(file.size()))
+        return file[static_cast<std::size_t>(index)];
+    return index < 6144 ? 0 : 56;
 }
 
 bool inkBit(const std::vector<std::uint8_t> &file, int x, int y)

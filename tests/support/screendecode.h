@@ -24,7 +24,8 @@ public:
     std::vector<std::uint8_t> bytes;
 };
 
-// The expected final picture, row by row, for a file's bytes (missing bytes count as 0; extra ones are ignored).
+// The expected final picture, row by row, for a file's bytes (missing bitmap bytes count as 0,
+// missing attributes as 56; extra bytes are ignored).
 std::vector<Rgb> decodeScreen(const std::vector<std::uint8_t> &file);
 // The expected grey-on-black picture after the bitmap pass.
 std::vector<Rgb> decodeBitmapPreview(const std::vector<std::uint8_t> &file);

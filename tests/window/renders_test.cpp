@@ -155,8 +155,8 @@ TEST_F(Renders, AFaultInAListDuringARenderIsReportedAndEndsTheProgramWithAFailur
 TEST_F(Renders, AFileChangedWhileItIsDrawnNeverHarmsTheProgram)
 {
     // The picture shows the file as it then reads: the open file goes on being read after it was
-    // replaced or removed; after a truncation, what had not been read yet reads as zeros, so every
-    // attribute is 0 and the whole picture ends black.
+    // replaced or removed; after a truncation, what had not been read yet reads as the display
+    // after CLS, so the whole picture ends white paper.
     const struct
     {
         const char *change;

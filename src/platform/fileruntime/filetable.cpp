@@ -68,7 +68,7 @@ void FileTable::open(int number, const std::string &path)
     files.push_back(std::move(opened));
 }
 
-void FileTable::get(int number, long position, std::uint8_t &byte)
+bool FileTable::get(int number, long position, std::uint8_t &byte)
 {
     checkNumber(number);
     OpenFile *open = find(number);
@@ -90,7 +90,9 @@ void FileTable::get(int number, long position, std::uint8_t &byte)
         open->blockStart = start;
     }
     const long inBlock = offset - start;
-    byte = inBlock < open->block.length ? open->block.bytes[static_cast<size_t>(inBlock)] : 0;
+    const bool inFile = inBlock < open->block.length;
+    byte = inFile ? open->block.bytes[static_cast<size_t>(inBlock)] : 0;
+    return inFile;
 }
 
 void FileTable::closeAll()
@@ -106,6 +108,12 @@ void FileTable::closeAll()
 bool FileTable::isOpen(int number) const
 {
     return find(number) != nullptr;
+}
+
+long long FileTable::length(int number) const
+{
+    const OpenFile *open = find(number);
+    return open ? open->file->size() : -1;
 }
 
 int FileTable::openCount() const

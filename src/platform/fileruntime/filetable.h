@@ -47,11 +47,14 @@ public:
     // Opens path for reading as file number. Nothing is ever created or written.
     // Only regular files open: a directory, pipe or device is a "Path/File access error".
     void open(int number, const std::string &path);
-    // Reads the byte at 1-based position into byte. Past the end of the file the byte is 0.
-    void get(int number, long position, std::uint8_t &byte);
+    // Reads the byte at 1-based position into byte and returns true; past the end of the file,
+    // sets it to 0 and returns false.
+    bool get(int number, long position, std::uint8_t &byte);
     void closeAll();
 
     bool isOpen(int number) const;
+    // The length of the file open as number when it was opened; -1 when the number is not open.
+    long long length(int number) const;
     int openCount() const;
 
 private:

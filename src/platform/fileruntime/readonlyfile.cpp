@@ -29,8 +29,8 @@ bool parentExists(const std::string &path)
 // Opens path for reading only if it is a regular file. Its type is checked on a handle that
 // opens nothing (O_PATH): opening a device can have effects of its own (a tape rewinds, a
 // watchdog arms), and a pipe may wait for a writer. The checked file itself is then opened
-// through that handle, so no other file can be swapped in between.
-int openRegularFile(const std::string &path)
+// through that handle, so no other file can be swapped in between. Its length as checked goes to size.
+int openRegularFile(const std::string &path, long long &size)
 {
     const int handle = ::open(path.c_str(), O_PATH | O_CLOEXEC);
     if (handle < 0) {
@@ -69,6 +69,7 @@ int openRegularFile(const std::string &path)
         }
     }
     ::close(handle);
+    size = info.st_size;
     if (replaced)
         throw RunTimeError(RunTimeError::PathFileAccessError, path, {}, RunTimeError::Cause::ReplacedWhileOpened);
     if (descriptor < 0)
@@ -80,7 +81,7 @@ int openRegularFile(const std::string &path)
 
 ReadOnlyFile::ReadOnlyFile(const std::string &path)
     : where(path)
-    , descriptor(openRegularFile(path))
+    , descriptor(openRegularFile(path, length))
 {
 }
 

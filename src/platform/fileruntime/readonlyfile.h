@@ -22,9 +22,12 @@ public:
     long read(long offset, std::uint8_t *buffer, long length) const;
 
     const std::string &path() const { return where; }
+    // Its length in bytes when it was opened.
+    long long size() const { return length; }
 
 private:
     std::string where;
+    long long length = 0;
     int descriptor = -1;
 };
 

@@ -43,12 +43,12 @@ TEST(FileTable, ReadsBytesByOneBasedPosition)
     files.open(1, path);
     std::uint8_t byte = 0xAA;
     for (long position : { 1L, 2L, 4096L, 4097L, 6912L, 10000L, 5L }) {
-        files.get(1, position, byte);
+        EXPECT_TRUE(files.get(1, position, byte));
         EXPECT_EQ(byte, bytes[static_cast<std::size_t>(position - 1)]) << position;
     }
-    files.get(1, 10001, byte);
+    EXPECT_FALSE(files.get(1, 10001, byte));
     EXPECT_EQ(byte, 0) << "past the end";
-    files.get(1, 1'000'000, byte);
+    EXPECT_FALSE(files.get(1, 1'000'000, byte));
     EXPECT_EQ(byte, 0) << "far past the end";
 }
 
