@@ -14,7 +14,7 @@ endforeach()
 # The real program in Russian, Spanish, German and C sessions, read back through AT-SPI on a session bus of its own.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ATSPI REQUIRED IMPORTED_TARGET atspi-2 gobject-2.0)
-add_executable(language_e2e_tests e2e/harness.cpp e2e/languages_test.cpp)
+add_executable(language_e2e_tests e2e/harness.cpp e2e/accessible.cpp e2e/languages_test.cpp)
 target_link_libraries(language_e2e_tests PRIVATE tarnvel_testsupport GTest::gtest_main xcb PkgConfig::ATSPI)
 target_compile_definitions(language_e2e_tests PRIVATE TARNVEL_PROGRAM="$<TARGET_FILE:tarnvel>")
 add_test(NAME end_to_end_languages
@@ -22,22 +22,32 @@ add_test(NAME end_to_end_languages
           $<TARGET_FILE:language_e2e_tests>)
 set_tests_properties(end_to_end_languages PROPERTIES RESOURCE_LOCK xvfb ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
 
+# The real program's browsing, descriptions and copy, read back through AT-SPI and the clipboard.
+add_executable(gesture_e2e_tests e2e/harness.cpp e2e/accessible.cpp e2e/gestures_test.cpp)
+target_link_libraries(gesture_e2e_tests PRIVATE tarnvel_testsupport GTest::gtest_main xcb PkgConfig::ATSPI Qt6::Gui)
+target_compile_definitions(gesture_e2e_tests PRIVATE TARNVEL_PROGRAM="$<TARGET_FILE:tarnvel>")
+add_test(NAME end_to_end_gestures
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktopsession xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset"
+          $<TARGET_FILE:gesture_e2e_tests>)
+set_tests_properties(end_to_end_gestures PROPERTIES RESOURCE_LOCK xvfb ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
+
 # The real program under a Wayland compositor that composites, on a headless output, read back
 # from the compositor (tools/waylandsession): sway with whole scales on Qt 6.4, fractional ones
 # where Qt has the protocol (6.5 on), and GNOME Shell where it has fractional scales (mutter 48, with
 # gdctl). Each case: the compositor, the output's scale, the window, the m of its first picture by
 # the start rule (its own size) or the largest that fits (maximised), and optionally a scale the
-# output changes to during the drawing with the m that follows.
+# output changes to during the drawing with the m that follows, or "full" and the m the picture
+# has once F11 shows the window full screen, before Escape brings it back at its own size.
 add_executable(wayland_e2e_tests e2e/harness.cpp e2e/wayland_test.cpp)
 target_link_libraries(wayland_e2e_tests PRIVATE tarnvel_testsupport GTest::gtest xcb Qt6::Gui)
 set(waylandsession ${PROJECT_SOURCE_DIR}/tools/waylandsession)
 target_compile_definitions(wayland_e2e_tests PRIVATE TARNVEL_PROGRAM="$<TARGET_FILE:tarnvel>" TARNVEL_WAYLANDSESSION="${waylandsession}")
-set(wayland_cases "sway 2 own 2" "sway 2 maximised 3")
+set(wayland_cases "sway 2 own 2 full 3" "sway 2 maximised 3")
 if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
   list(APPEND wayland_cases "sway 1.25 own 2" "sway 1.25 maximised 3" "sway 1.5 own 2" "sway 1.5 maximised 3" "sway 1.5 own 2 then 2 2")
   find_program(GDCTL gdctl)
   if(GDCTL)
-    list(APPEND wayland_cases "gnome 1.25 own 2" "gnome 1.25 maximised 3" "gnome 1.5 own 2" "gnome 1.5 maximised 3"
+    list(APPEND wayland_cases "gnome 1.25 own 2" "gnome 1.25 maximised 3" "gnome 1.5 own 2 full 3" "gnome 1.5 maximised 3"
                               "gnome 2 own 2" "gnome 2 maximised 3" "gnome 1.5 own 2 then 2 2")
   endif()
 endif()

@@ -71,15 +71,17 @@ int CommandLine::printInformation()
     QCoreApplication application(count, qtWords.data()); // only for the session's language
     const SessionLanguage language(application);
     const QString text = usage() + QLatin1Char('\n')
-        + tr("Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,\n"
-             "then the colours, cell by cell.\n"
+        + tr("Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey\n"
+             "on black, then the colours, cell by cell.\n"
              "\n"
-             "With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the\n"
-             "navigator there; with neither, opens the navigator in the working directory.\n"
+             "With a FILE (a path, or a file:// address), shows that file; with a\n"
+             "DIRECTORY, opens the navigator there; with neither, opens the navigator in\n"
+             "the working directory.\n"
              "\n"
              "      --help     display this help and exit\n"
              "      --version  output version information and exit\n"
-             "      --         take every argument after it as a name, even one that starts with '-'\n"
+             "      --         take every argument after it as a name, even one that\n"
+             "                 starts with '-'\n"
              "\n"
              "Qt's standard options, such as -platform or -style, are taken too.\n");
     return printed(text, stdout) ? 0 : 1;

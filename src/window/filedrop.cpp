@@ -27,15 +27,16 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
-        // Only local files and directories are taken; anything else is refused, and the cursor says so.
+        // Only local files and directories are taken; anything else is refused, and the cursor says
+        // so. The shown screen dragged out of the picture comes from this program: it is not taken back.
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!pathOf(*drag->mimeData()).isEmpty())
+        if (!drag->source() && !pathOf(*drag->mimeData()).isEmpty())
             drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QString path = pathOf(*drop->mimeData());
+        const QString path = drop->source() ? QString() : pathOf(*drop->mimeData());
         if (!path.isEmpty()) {
             drop->acceptProposedAction();
             emit Dropped(path);

@@ -17,7 +17,10 @@
 #include "window/errorreport.h"
 #include "window/filedrop.h"
 #include "window/focusmark.h"
+#include "window/fullscreen.h"
 #include "window/menukeys.h"
+#include "window/screencopy.h"
+#include "window/shownscreen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -101,9 +104,13 @@ void frmMain::connectEvents()
 {
     // The lists move only through the navigator, which carries out one request at a time.
     navigator = new Navigator(*this, *this, *Drive1, *Dir1, *File1);
-    // With the panel hidden, keys and the wheel over the picture step through the file list.
+    // With the panel hidden, keys and the wheel over the picture step through the file list's
+    // screens; the list itself shows every file, and any can be clicked.
     new Browser(File1, frameNavigator, this, pb);
+    File1->setBrowsable(&ShownScreen::isScreenName);
     new MenuKeys(this, menuBar(), file);
+    new FullScreen(this);
+    new ScreenCopy(this, pb, { [this] { return shownPath; }, [this] { return pb->image(); }, [this] { return navigator->idle(); } });
     auto *drop = new FileDrop(this);
     runtime.setBeforeEvents(pb->drawBeforeEvents());
     runtime.setWaitNotice([this](bool waiting) { noticeWait(waiting); });
@@ -179,6 +186,12 @@ screen::ScreenRenderer::Outcome frmMain::showFile(const QString &path)
         dirPath = Dir1->Path();
         filePath = path;
     }
+    // Where the file stands among the screens the file list shows, when it is one of them.
+    const QString name = filePath.section(QLatin1Char('/'), -1);
+    shownAbout.clear();
+    if (platform::joinPath(File1->Path(), name) == filePath)
+        shownAbout << ShownScreen::placeAmong(File1->fileNames(), name);
+    shownAbout.removeAll(QString());
     try {
         return openAndDraw();
     } catch (const platform::WaitStopped &) { // another choice, or closing: the render has closed its file
@@ -197,6 +210,11 @@ screen::ScreenRenderer::Outcome frmMain::openAndDraw()
 {
     // A file that cannot be opened leaves the panel shown for another choice.
     runtime.files().open(screen::ScreenFileNumber, platform::encodeFileName(filePath).toStdString());
+    shownPath = filePath;
+    const QString lengthNote = ShownScreen::lengthNote(runtime.files().length(screen::ScreenFileNumber));
+    if (!lengthNote.isEmpty())
+        shownAbout << lengthNote;
+    pb->setToolTip((QStringList { platform::displayFileName(filePath.section(QLatin1Char('/'), -1)) } + shownAbout).join(QLatin1Char('\n')));
     frameNavigator->hide();
     describePicture(tr("Being drawn: %1"));
     try {
@@ -242,7 +260,9 @@ void frmMain::refuseAddress(const QString &address)
 
 void frmMain::describePicture(const QString &pattern)
 {
-    pb->setAccessibleDescription(pattern.arg(platform::displayFileName(filePath.section(QLatin1Char('/'), -1))));
+    // Said at every browsing step, since the picture has the keyboard then.
+    const QString shows = pattern.arg(platform::displayFileName(filePath.section(QLatin1Char('/'), -1)));
+    pb->setAccessibleDescription(shownAbout.isEmpty() ? shows : shows + QStringLiteral(". ") + shownAbout.join(QLatin1Char(' ')));
 }
 
 void frmMain::endWithFault(const platform::RunTimeError &error)

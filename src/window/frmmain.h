@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QGroupBox;
@@ -72,7 +73,8 @@ private:
     screen::ScreenRenderer::Outcome openAndDraw();
     // The file being opened or drawn has not answered for a while (waiting), or has answered.
     void noticeWait(bool waiting);
-    // Tells assistive technology what the picture shows: pattern with the file's name for %1.
+    // Tells assistive technology what the picture shows: pattern with the file's name for %1,
+    // then the file's place and length.
     void describePicture(const QString &pattern);
     // Moves the keyboard focus into the shown panel.
     void focusNavigator();
@@ -92,6 +94,8 @@ private:
     QString dirPath;  // the directory list's path when the last file was selected
     QString filePath; // the full path of the last file selected
     QString describedBeforeWait; // the picture's description while a file is waited for
+    QString shownPath;    // the file the picture shows or is drawing; empty before the first
+    QStringList shownAbout; // the place and length of the file filePath names, as far as known
 
     ScaledLayout scaling;
     platform::QtRunTime runtime;

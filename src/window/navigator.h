@@ -62,6 +62,8 @@ public:
     void followDirectoryList();
     // Nothing more is carried out: the wait or the drawing in progress ends.
     void close();
+    // Whether nothing is carried out now: no file is drawn or waited for, and no folder.
+    bool idle() const { return !busy; }
 
 private:
     // Carries out the pending requests in turn, until none is left (or, at a drawing's yield, until

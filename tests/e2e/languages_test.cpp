@@ -1,9 +1,9 @@
 // The real program in the session's language, read back as a screen reader reads it (AT-SPI):
 // the controls' names and the report for a pipe and for a file gone meanwhile.
+#include "e2e/accessible.h"
 #include "e2e/harness.h"
 #include "support/tempdir.h"
 
-#include <atspi/atspi.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,51 +12,6 @@
 
 namespace e2e {
 namespace {
-
-struct Node
-{
-    std::string role, name;
-    AtspiRect box {};
-};
-
-std::string taken(gchar *owned)
-{
-    std::string copy = owned ? owned : "";
-    g_free(owned);
-    return copy;
-}
-
-void walk(AtspiAccessible *object, std::vector<Node> &nodes)
-{
-    Node node { taken(atspi_accessible_get_role_name(object, nullptr)), taken(atspi_accessible_get_name(object, nullptr)) };
-    if (AtspiComponent *component = atspi_accessible_get_component_iface(object)) {
-        if (AtspiRect *box = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr))
-            node.box = *box, g_free(box);
-        g_object_unref(component);
-    }
-    nodes.push_back(node);
-    for (int i = 0; i < atspi_accessible_get_child_count(object, nullptr); ++i)
-        if (AtspiAccessible *child = atspi_accessible_get_child_at_index(object, i, nullptr))
-            walk(child, nodes), g_object_unref(child);
-}
-
-// Every accessible object of the program, depth first.
-std::vector<Node> programNodes()
-{
-    while (g_main_context_iteration(nullptr, FALSE)) { // the library learns of new windows from its bus
-    }
-    std::vector<Node> nodes;
-    AtspiAccessible *desktop = atspi_get_desktop(0);
-    for (int i = 0; i < atspi_accessible_get_child_count(desktop, nullptr); ++i)
-        if (AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop, i, nullptr)) {
-            atspi_accessible_clear_cache(app); // a report shown since the last look is a new child
-            if (taken(atspi_accessible_get_name(app, nullptr)) == "tarnvel")
-                walk(app, nodes);
-            g_object_unref(app);
-        }
-    g_object_unref(desktop);
-    return nodes;
-}
 
 struct Language
 {

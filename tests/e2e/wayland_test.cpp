@@ -1,8 +1,9 @@
 // The real program as a client of a Wayland compositor that composites (run under
 // tools/waylandsession, sway or GNOME Shell), chosen with the keyboard as a user does, its picture
 // read back from the compositor's own output: every Spectrum pixel an exact m × m block of device pixels.
-// Usage: wayland_e2e_tests M [SCALE M]: the m the picture is first shown with, and optionally a
-// scale the output changes to during the drawing and the m the picture then ends with.
+// Usage: wayland_e2e_tests M [SCALE M | full M]: the m the picture is first shown with, and
+// optionally a scale the output changes to during the drawing and the m the picture then ends
+// with, or the m it has once F11 shows the window full screen, before Escape brings back the first.
 #include "e2e/harness.h"
 #include "support/tempdir.h"
 
@@ -14,7 +15,7 @@
 namespace e2e {
 namespace {
 
-int expectedM = 0, mAfter = 0;
+int expectedM = 0, mAfter = 0, mFullScreen = 0;
 std::string scaleWhileDrawn;
 const testsupport::Rgb Grey { 220, 220, 220 };
 const std::string session = TARNVEL_WAYLANDSESSION;
@@ -103,6 +104,12 @@ TEST(Wayland, ThePictureIsExactBlocksOfDevicePixelsAsTheCompositorShowsIt)
     const std::vector<testsupport::Rgb> picture = testsupport::decodeScreen(screen);
     const int m = scaleWhileDrawn.empty() ? expectedM : mAfter;
     EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, m); }, 120s)) << "not exact " << m << " × " << m << " blocks";
+    if (mFullScreen) {
+        run(session + " keys F11");
+        EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, mFullScreen); }, 60s)) << "not exact full screen";
+        run(session + " keys Escape");
+        EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, m); }, 60s)) << "not back as it was";
+    }
     EXPECT_FALSE(program.waitForExit(0s)) << "the program ended";
 }
 
@@ -113,11 +120,13 @@ int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %s M [SCALE M]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s M [SCALE M | full M]\n", argv[0]);
         return 2;
     }
     e2e::expectedM = std::atoi(argv[1]);
-    if (argc == 4) {
+    if (argc == 4 && std::string(argv[2]) == "full") {
+        e2e::mFullScreen = std::atoi(argv[3]);
+    } else if (argc == 4) {
         e2e::scaleWhileDrawn = argv[2];
         e2e::mAfter = std::atoi(argv[3]);
     }

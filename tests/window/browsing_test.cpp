@@ -1,5 +1,6 @@
-// Flipping through a directory with the panel hidden: every key and wheel direction, from the
-// middle and from each end of the list, and keys held down during a render.
+// Flipping through a directory's screens with the panel hidden: every key and wheel direction,
+// from the middle and from each end, passing over the files that are not screens, and keys held
+// down during a render.
 #include "window/windowfixture.h"
 #include "platform/runtime/eventwait.h"
 
@@ -12,14 +13,16 @@
 namespace windowtest {
 namespace {
 
-const char *const Names[] = { "a.scr", "b.scr", "c.scr" };
+// The screens, by the file type's rule in any case, between files that are not screens.
+const char *const Names[] = { "a.scr", "c.SCR", "e.scr" };
+const char *const NotScreens[] = { "b.tap", "d.txt", "f.z80" };
 constexpr int LastRow = 2;
 
 struct Gesture
 {
     const char *name;
     std::function<void(QWindow *, QWidget *picture)> make;
-    std::function<int(int from)> to; // the row it selects, starting from row from
+    std::function<int(int from)> to; // the screen it selects, starting from screen from
 };
 
 void wheel(QWidget *picture, int turn)
@@ -60,14 +63,16 @@ class Browsing : public WindowFixture, public ::testing::WithParamInterface<std:
 protected:
     Browsing()
     {
-        for (unsigned i = 0; i < 3; ++i)
+        for (unsigned i = 0; i < 3; ++i) {
             paths.push_back(dir.write(Names[i], testsupport::patternedScreen(40 + i)));
+            dir.write(NotScreens[i], testsupport::patternedScreen(50 + i));
+        }
         Dir1()->setPath(q(dir.path()));
     }
     std::vector<std::string> paths;
 };
 
-TEST_P(Browsing, StepsThroughTheFilesAsIfTheyWereChosenInTheList)
+TEST_P(Browsing, StepsThroughTheScreensAsIfTheyWereChosenInTheList)
 {
     const auto &[gesture, from] = GetParam();
     const int to = gesture.to(from);
@@ -93,8 +98,9 @@ TEST_P(Browsing, StepsThroughTheFilesAsIfTheyWereChosenInTheList)
     if (to == from) {
         EXPECT_TRUE(drawn.isEmpty()) << "at the end of the list nothing is chosen";
     } else {
-        EXPECT_EQ(drawn, QStringLiteral("Being drawn: %1").arg(Names[to]));
+        EXPECT_EQ(drawn, QStringLiteral("Being drawn: %1. Screen %2 of 3 in this folder.").arg(Names[to]).arg(to + 1));
         EXPECT_EQ(open, to);
+        EXPECT_EQ(File1()->count(), 6) << "the list shows every file";
     }
 }
 
@@ -108,7 +114,7 @@ TEST_F(PanelShown, TheBrowsingKeysWorkInItsListsAndNeverBrowse)
     dir.makeDirectory("x");
     dir.makeDirectory("y");
     Dir1()->setPath(q(dir.path()));
-    ASSERT_TRUE(File1()->selectName("b.scr"));
+    ASSERT_TRUE(File1()->selectName("c.SCR"));
     ASSERT_TRUE(frameNavigator()->isVisible());
     QSignalSpy clicks(File1(), &platform::FileListBox::Click);
     const auto press = [this](Qt::Key key) { QTest::keyClick(window.windowHandle(), key); };
@@ -128,7 +134,7 @@ TEST_F(PanelShown, TheBrowsingKeysWorkInItsListsAndNeverBrowse)
         press(key);
 
     EXPECT_EQ(clicks.count(), 0);
-    EXPECT_EQ(File1()->FileName(), "b.scr");
+    EXPECT_EQ(File1()->FileName(), "c.SCR");
     EXPECT_TRUE(frameNavigator()->isVisible());
     EXPECT_EQ(Dir1()->Path(), q(dir.path())) << "the highlight moved; no directory was opened";
 }
@@ -157,9 +163,9 @@ TEST_F(HeldKeys, DuringARenderDrawOnlyTheLastChoiceOnce)
     selectFile("a.scr");
     yield.stop();
     ASSERT_TRUE(pressed);
-    EXPECT_EQ(described, QStringList({ "Being drawn: a.scr", "Being drawn: c.scr" }));
+    EXPECT_EQ(described, QStringList({ "Being drawn: a.scr. Screen 1 of 3 in this folder.", "Being drawn: e.scr. Screen 3 of 3 in this folder." }));
     EXPECT_EQ(middleOpened, 0);
-    EXPECT_EQ(pb()->accessibleDescription(), "Shows c.scr");
+    EXPECT_EQ(pb()->accessibleDescription(), "Shows e.scr. Screen 3 of 3 in this folder.");
     EXPECT_EQ(picture(), testsupport::decodeScreen(testsupport::patternedScreen(42)));
 }
 

@@ -123,13 +123,26 @@ TEST_F(MainWindow, AssistiveTechnologyHearsWhatEachControlIsAndWhatThePictureSho
     EXPECT_EQ(entry->text(QAccessible::Name), "deeper");
     EXPECT_EQ(entry->text(QAccessible::Description), QStringLiteral("Level %1").arg(Dir1()->currentRow() + 1));
 
-    dir.write("a.scr", testsupport::patternedScreen(1));
+    // The picture: the file's name, its place among the folder's screens, and a length that is
+    // not a screen's; the tooltip tells the same.
+    std::vector<std::uint8_t> bitmap = testsupport::patternedScreen(1), longer = bitmap;
+    bitmap.resize(6144);
+    longer.resize(9000);
+    dir.write("a.scr", bitmap);
+    dir.write("b.scr", testsupport::patternedScreen(2));
+    dir.write("c.bin", longer);
     Dir1()->setPath(q(dir.path()));
     QString whileDrawn;
     QTimer::singleShot(0, [&] { whileDrawn = accessible(pb())->text(QAccessible::Description); });
     selectFile("a.scr");
-    EXPECT_EQ(whileDrawn, "Being drawn: a.scr");
-    EXPECT_EQ(accessible(pb())->text(QAccessible::Description), "Shows a.scr");
+    const QString shorter = "Screen 1 of 2 in this folder. Shorter than a screen: 6144 of its 6912 bytes; the rest is shown as white paper.";
+    EXPECT_EQ(whileDrawn, "Being drawn: a.scr. " + shorter);
+    EXPECT_EQ(accessible(pb())->text(QAccessible::Description), "Shows a.scr. " + shorter);
+    EXPECT_EQ(pb()->toolTip(), "a.scr\n" + QString(shorter).replace(". S", ".\nS"));
+    selectFile("b.scr");
+    EXPECT_EQ(accessible(pb())->text(QAccessible::Description), "Shows b.scr. Screen 2 of 2 in this folder.");
+    selectFile("c.bin");
+    EXPECT_EQ(accessible(pb())->text(QAccessible::Description), "Shows c.bin. Longer than a screen: 9000 bytes, of which the first 6912 are shown.");
 }
 
 TEST_F(MainWindow, LightGreyBeforeAnyFile)

@@ -96,6 +96,11 @@ QString FileListBox::FileName() const
     return names->nameAt(selectedRow());
 }
 
+QStringList FileListBox::fileNames() const
+{
+    return names->names();
+}
+
 int FileListBox::count() const
 {
     return names->rowCount();
@@ -110,25 +115,51 @@ bool FileListBox::selectName(const QString &name)
     return true;
 }
 
+void FileListBox::setBrowsable(std::function<bool(const QString &name)> stopsAt)
+{
+    browsable = std::move(stopsAt);
+}
+
+int FileListBox::browsableFrom(int row, int step) const
+{
+    for (; row >= 0 && row < count(); row += step)
+        if (!browsable || browsable(names->nameAt(row)))
+            return row;
+    return -1;
+}
+
 void FileListBox::browse(Step step, int names)
 {
     handleGesture([&] {
-        const int last = count() - 1;
         const int row = selectedRow();
+        const int first = browsableFrom(0, +1), last = browsableFrom(count() - 1, -1);
+        int to = -1;
         switch (step) {
         case Step::Next:
-            select(row < 0 ? 0 : std::min(row + names, last));
-            break;
-        case Step::Previous:
-            select(row < 0 ? last : std::max(row - names, 0));
-            break;
-        case Step::First:
-            select(0);
-            break;
-        case Step::Last:
-            select(last);
+        case Step::Previous: {
+            const int direction = step == Step::Next ? +1 : -1;
+            if (row < 0) {
+                to = direction > 0 ? first : last;
+                break;
+            }
+            // Name by name toward that end, stopping at the last browsable one on the way.
+            to = row;
+            for (int steps = 0, at = row; steps < names; ++steps) {
+                at = browsableFrom(at + direction, direction);
+                if (at < 0)
+                    break;
+                to = at;
+            }
             break;
         }
+        case Step::First:
+            to = first;
+            break;
+        case Step::Last:
+            to = last;
+            break;
+        }
+        select(to);
     });
 }
 

@@ -52,11 +52,17 @@ public:
     // and changes nothing, when no such file is listed. A lookup, however many files there are.
     bool selectName(const QString &name);
 
+    // Every listed name, in the list's order, exactly as the file system holds it.
+    QStringList fileNames() const;
+
     // Where a browsing step moves the selection.
     enum class Step { Next, Previous, First, Last };
-    // Moves the selection as the user's own keys in the list would, by this many names for Next and
-    // Previous, and raises Click once when that selected another name. It stops at either end of
-    // the list; with nothing selected, Next and First select the first name, Previous and Last the last.
+    // Which names browsing stops at; every name until this is set.
+    void setBrowsable(std::function<bool(const QString &name)> stopsAt);
+    // Moves the selection as the user's own keys in the list would, by this many names browsing
+    // stops at for Next and Previous, passing over the others, and raises Click once when that
+    // selected another name. It stops at the first or last such name; with nothing selected, Next
+    // and First select the first, Previous and Last the last. With none listed, nothing moves.
     void browse(Step step, int names = 1);
 
 signals:
@@ -80,6 +86,9 @@ protected:
 
 private:
     int selectedRow() const;
+    // The row of the nearest name browsing stops at, from row (itself included) toward step's
+    // end of the list (+1 or -1); -1 when there is none.
+    int browsableFrom(int row, int step) const;
     void select(int row);
     // Runs an input handler of the list; raises Click if it selected another name, or if raiseAlways
     // is set and a name is selected.
@@ -99,6 +108,7 @@ private:
     QString path;
     bool sharesReading = false;
     std::vector<std::function<void()>> afterListing;
+    std::function<bool(const QString &name)> browsable;
 };
 
 } // namespace platform

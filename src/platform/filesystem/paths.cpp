@@ -63,4 +63,10 @@ QString firstLocalPath(const QList<QUrl> &urls)
     }
     return {};
 }
+
+QUrl localFileUrl(const QString &path)
+{
+    return QUrl::fromEncoded("file://" + encodeFileName(path).toPercentEncoding("/"));
+}
+
 } // namespace platform

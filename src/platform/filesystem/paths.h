@@ -25,5 +25,8 @@ QString workingDirectory();
 
 // The exact path of the first local file among urls (a drag's items, say); empty if none is local.
 QString firstLocalPath(const QList<QUrl> &urls);
+// The file:// address of an absolute path, its exact bytes percent-encoded: firstLocalPath() of it
+// gives the path back, bytes that are not UTF-8 too.
+QUrl localFileUrl(const QString &path);
 
 } // namespace platform
