@@ -8,27 +8,31 @@
         <translation>Použití: tarnvel [PŘEPÍNAČ]... [SOUBOR | SLOŽKA]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Zobrazuje soubory obrazovek ZX Spectra tak, jak je kreslil počítač: bitmapu šedě na černé,
-pak barvy, pole po poli.
+        <translation>Zobrazuje soubory obrazovek ZX Spectra tak, jak je kreslil počítač: bitmapu
+šedě na černé, pak barvy, pole po poli.
 
-Se SOUBOREM (cestou nebo adresou file://) zobrazí tento soubor, se SLOŽKOU v ní otevře
-navigátor, bez obojího otevře navigátor v pracovním adresáři.
+S argumentem SOUBOR (cesta nebo adresa file://) zobrazí tento soubor, s
+argumentem SLOŽKA v ní otevře navigátor, bez argumentu otevře navigátor v
+pracovním adresáři.
 
       --help     vypíše tuto nápovědu a skončí
       --version  vypíše informace o verzi a skončí
-      --         všechny další argumenty bere jako názvy, i když začínají znakem „-“
+      --         všechny další argumenty bere jako názvy, i když začínají
+                 znakem „-“
 
 Přijímá také standardní přepínače Qt, například -platform nebo -style.
 </translation>
@@ -56,7 +60,7 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>Složka neexistuje</translation>
     </message>
     <message>
@@ -140,11 +144,11 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
         <translation>Jednotka není k dispozici: zkontrolujte, zda je připojena nebo vložena, a pak ji vyberte znovu.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
         <translation>Tuto složku nemáte oprávnění otevřít: požádejte jejího vlastníka o přístup nebo vyberte jinou.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
         <translation>Tento soubor nemáte oprávnění číst: požádejte jeho vlastníka o přístup nebo jej zkopírujte tam, kde jej číst můžete.</translation>
     </message>
     <message>
@@ -156,7 +160,7 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
         <translation>Toto není soubor obrazovky, ale zařízení, roura nebo soket: vyberte místo toho soubor.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>Toto je složka, ne soubor obrazovky: otevřete ji v seznamu složek.</translation>
     </message>
     <message>
@@ -181,6 +185,21 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Obrazovka %1 z %2 v této složce.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Kratší než obrazovka: %1 z jejích %2 bajtů; zbytek je zobrazen jako bílé pozadí.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Delší než obrazovka: %1 bajtů, z nichž se zobrazuje prvních %2.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -191,7 +210,7 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
         <translation>Zatím není zobrazena žádná obrazovka. Vyberte ji v navigátoru.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Vyberte jednotku, složku a soubor obrazovky, který chcete zobrazit.</translation>
     </message>
     <message>
@@ -207,8 +226,8 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
         <translation>Zobrazeno, nakolik bylo možné přečíst: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Otevřít lze jen soubory v tomto počítači a tato adresa ukazuje jinam: uložte soubor do složky v tomto počítači a otevřete ho odtamtud.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>Tarnvel otevírá jen soubory v tomto počítači a tato adresa ukazuje jinam: stáhněte nebo uložte soubor do složky v tomto počítači a otevřete ho odtamtud.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -218,11 +237,11 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Složky</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>Cesta k aktuální složce a pod ní její podsložky. Složku otevřete dvojitým kliknutím nebo klávesou Enter.</translation>
     </message>
 </context>
@@ -240,7 +259,7 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
         <translation>Jednotky</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>Jednotka, jejíž složky jsou vypsány.</translation>
     </message>
 </context>
@@ -251,11 +270,11 @@ Přijímá také standardní přepínače Qt, například -platform nebo -style.
         <translation>Soubory</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>Soubory aktuální složky. Vybraný soubor se hned zobrazí.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Načítá se složka…</translation>
     </message>
 </context>

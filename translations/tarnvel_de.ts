@@ -8,30 +8,34 @@
         <translation>Aufruf: tarnvel [OPTION]… [DATEI | ORDNER]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Zeigt Bildschirmdateien des ZX Spectrum so, wie die Maschine sie zeichnete: die Bitmap in
-Grau auf Schwarz, dann die Farben, Zelle für Zelle.
+        <translation>Zeigt Bildschirmdateien des ZX Spectrum so, wie die Maschine sie zeichnete: die
+Bitmap in Grau auf Schwarz, dann die Farben, Zelle für Zelle.
 
-Mit einer DATEI (einem Pfad oder einer file://-Adresse) zeigt es diese Datei, mit einem
-ORDNER öffnet es dort den Navigator, ohne beides öffnet es den Navigator im
-Arbeitsverzeichnis.
+Mit einer DATEI (einem Pfad oder einer file://-Adresse) zeigt es diese Datei,
+mit einem ORDNER öffnet es dort den Navigator, ohne beides öffnet es den
+Navigator im Arbeitsverzeichnis.
 
       --help     diese Hilfe anzeigen und beenden
       --version  Versionsinformationen anzeigen und beenden
-      --         alle folgenden Argumente als Namen nehmen, auch wenn sie mit „-“ beginnen
+      --         alle folgenden Argumente als Namen nehmen, auch wenn sie mit
+                 „-“ beginnen
 
-Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenommen.
+Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls
+angenommen.
 </translation>
     </message>
     <message>
@@ -57,7 +61,7 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>Ordner nicht vorhanden</translation>
     </message>
     <message>
@@ -141,12 +145,12 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
         <translation>Das Laufwerk ist nicht verfügbar: Prüfen Sie, ob es angeschlossen oder eingelegt ist, und wählen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
-        <translation>Sie dürfen diesen Ordner nicht öffnen: Bitten Sie den Eigentümer um Zugriff oder wählen Sie einen anderen.</translation>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
+        <translation>Sie haben keine Berechtigung, diesen Ordner zu öffnen: Bitten Sie den Eigentümer um Zugriff oder wählen Sie einen anderen.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
-        <translation>Sie dürfen diese Datei nicht lesen: Bitten Sie den Eigentümer um Zugriff oder kopieren Sie sie an einen Ort, an dem Sie sie lesen können.</translation>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <translation>Sie haben keine Berechtigung, diese Datei zu lesen: Bitten Sie den Eigentümer um Zugriff oder kopieren Sie sie an einen Ort, an dem Sie sie lesen können.</translation>
     </message>
     <message>
         <source>The folder no longer exists: it may have been moved, renamed or deleted, so choose another.</source>
@@ -157,7 +161,7 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
         <translation>Dies ist keine Bildschirmdatei, sondern ein Gerät, eine Pipe oder ein Socket: Wählen Sie stattdessen eine Datei.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>Dies ist ein Ordner, keine Bildschirmdatei: Öffnen Sie ihn stattdessen in der Ordnerliste.</translation>
     </message>
     <message>
@@ -182,6 +186,21 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Bildschirm %1 von %2 in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Kürzer als ein Bildschirm: %1 von %2 Byte; der Rest wird als weißer Hintergrund gezeigt.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Länger als ein Bildschirm: %1 Byte, davon werden die ersten %2 gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -192,7 +211,7 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
         <translation>Noch kein Bildschirm angezeigt. Wählen Sie einen im Navigator.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Wählen Sie ein Laufwerk, einen Ordner und die Bildschirmdatei, die angezeigt werden soll.</translation>
     </message>
     <message>
@@ -208,8 +227,8 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
         <translation>Angezeigt, soweit lesbar: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Es lassen sich nur Dateien auf diesem Computer öffnen, und diese Adresse verweist auf etwas anderswo: Speichern Sie die Datei in einem Ordner hier und öffnen Sie sie von dort.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>Tarnvel öffnet nur Dateien auf diesem Computer, und diese Adresse verweist woandershin: Laden Sie die Datei herunter oder speichern Sie sie in einem Ordner auf diesem Computer und öffnen Sie sie dann von dort.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -219,11 +238,11 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>Der Pfad bis zum aktuellen Ordner, darunter seine Unterordner. Doppelklicken Sie auf einen Ordner oder drücken Sie die Eingabetaste, um ihn zu öffnen.</translation>
     </message>
 </context>
@@ -241,7 +260,7 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
         <translation>Laufwerke</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>Das Laufwerk, dessen Ordner aufgelistet werden.</translation>
     </message>
 </context>
@@ -252,11 +271,11 @@ Die Standardoptionen von Qt wie -platform oder -style werden ebenfalls angenomme
         <translation>Dateien</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>Die Dateien des aktuellen Ordners. Die ausgewählte Datei wird angezeigt.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Der Ordner wird gelesen …</translation>
     </message>
 </context>

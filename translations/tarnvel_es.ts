@@ -8,28 +8,31 @@
         <translation>Uso: tarnvel [OPCIÓN]... [ARCHIVO | CARPETA]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Muestra archivos de pantalla de ZX Spectrum tal como los dibujaba la máquina: el mapa de
-bits en gris sobre negro y después los colores, celda a celda.
+        <translation>Muestra archivos de pantalla de ZX Spectrum tal como los dibujaba la máquina:
+el mapa de bits en gris sobre negro y después los colores, celda a celda.
 
-Con un ARCHIVO (una ruta o una dirección file://), muestra ese archivo; con una CARPETA,
-abre en ella el panel de navegación; sin ninguno de los dos, lo abre en el directorio de
-trabajo.
+Con un ARCHIVO (una ruta o una dirección file://), muestra ese archivo; con una
+CARPETA, abre en ella el panel de navegación; sin ninguno de los dos, lo abre
+en el directorio de trabajo.
 
       --help     muestra esta ayuda y termina
       --version  muestra la información de la versión y termina
-      --         toma como nombres todos los argumentos que le siguen, aunque empiecen por &apos;-&apos;
+      --         toma como nombres todos los argumentos que le siguen, aunque
+                 empiecen por &apos;-&apos;
 
 También se aceptan las opciones estándar de Qt, como -platform o -style.
 </translation>
@@ -57,7 +60,7 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>No existe la carpeta</translation>
     </message>
     <message>
@@ -141,11 +144,11 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
         <translation>La unidad no está disponible: compruebe que está conectada o insertada y vuelva a elegirla.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
         <translation>No tiene permiso para abrir esta carpeta: pida acceso a su propietario o elija otra.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
         <translation>No tiene permiso para leer este archivo: pida acceso a su propietario o cópielo a un lugar donde pueda leerlo.</translation>
     </message>
     <message>
@@ -157,7 +160,7 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
         <translation>Esto no es un archivo de pantalla, sino un dispositivo, una tubería o un socket: elija un archivo.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>Esto es una carpeta, no un archivo de pantalla: ábrala en la lista de carpetas.</translation>
     </message>
     <message>
@@ -182,6 +185,21 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Pantalla %1 de %2 en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Más corto que una pantalla: %1 de sus %2 bytes; el resto se muestra como fondo blanco.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Más largo que una pantalla: %1 bytes, de los que se muestran los primeros %2.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -192,7 +210,7 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
         <translation>Todavía no se muestra ninguna pantalla. Elija una en el panel de navegación.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Elija una unidad, una carpeta y el archivo de pantalla que quiera ver.</translation>
     </message>
     <message>
@@ -208,8 +226,8 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
         <translation>Se muestra, hasta donde se pudo leer: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Solo se pueden abrir archivos de este equipo, y esta dirección señala algo que está en otro lugar: guarde el archivo en una carpeta de este equipo y ábralo desde allí.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>Tarnvel solo abre archivos de este equipo, y esta dirección apunta a otro lugar: descargue o guarde el archivo en una carpeta de este equipo y ábralo desde allí.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -219,11 +237,11 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Carpetas</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>La ruta hasta la carpeta actual y, debajo, sus subcarpetas. Haga doble clic en una carpeta o pulse Intro para abrirla.</translation>
     </message>
 </context>
@@ -241,7 +259,7 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>La unidad cuyas carpetas se muestran.</translation>
     </message>
 </context>
@@ -252,11 +270,11 @@ También se aceptan las opciones estándar de Qt, como -platform o -style.
         <translation>Archivos</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>Los archivos de la carpeta actual. Al elegir uno, se muestra.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Leyendo la carpeta…</translation>
     </message>
 </context>

@@ -8,28 +8,31 @@
         <translation>Utilisation&#xa0;: tarnvel [OPTION]... [FICHIER | DOSSIER]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Affiche les fichiers d&apos;écran du ZX Spectrum comme la machine les dessinait&#xa0;: l&apos;image en
-gris sur noir, puis les couleurs, case par case.
+        <translation>Affiche les fichiers d&apos;écran du ZX Spectrum comme la machine les dessinait :
+l&apos;image en gris sur noir, puis les couleurs, case par case.
 
-Avec un FICHIER (un chemin ou une adresse file://), affiche ce fichier&#xa0;; avec un DOSSIER,
-ouvre le panneau de navigation dans ce dossier&#xa0;; sans l&apos;un ni l&apos;autre, l&apos;ouvre dans le
-dossier de travail.
+Avec un FICHIER (un chemin ou une adresse file://), affiche ce fichier ; avec
+un DOSSIER, ouvre le panneau de navigation dans ce dossier ; sans l&apos;un ni
+l&apos;autre, l&apos;ouvre dans le dossier de travail.
 
       --help     afficher cette aide et quitter
       --version  afficher les informations de version et quitter
-      --         prendre chaque argument qui suit pour un nom, même s&apos;il commence par «&#xa0;-&#xa0;»
+      --         prendre chaque argument qui suit pour un nom, même s&apos;il
+                 commence par « - »
 
 Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
 </translation>
@@ -57,7 +60,7 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>Dossier inexistant</translation>
     </message>
     <message>
@@ -141,11 +144,11 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
         <translation>Le lecteur n&apos;est pas disponible&#xa0;: vérifiez qu&apos;il est connecté ou inséré, puis choisissez-le de nouveau.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
         <translation>Vous n&apos;avez pas le droit d&apos;ouvrir ce dossier&#xa0;: demandez l&apos;accès à son propriétaire ou choisissez-en un autre.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
         <translation>Vous n&apos;avez pas le droit de lire ce fichier&#xa0;: demandez l&apos;accès à son propriétaire ou copiez-le à un endroit où vous pouvez le lire.</translation>
     </message>
     <message>
@@ -157,7 +160,7 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
         <translation>Ce n&apos;est pas un fichier d&apos;écran mais un périphérique, un tube ou une socket&#xa0;: choisissez plutôt un fichier.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>C&apos;est un dossier, pas un fichier d&apos;écran&#xa0;: ouvrez-le plutôt dans la liste des dossiers.</translation>
     </message>
     <message>
@@ -182,6 +185,21 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Écran %1 sur %2 dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Plus court qu&apos;un écran : %1 de ses %2 octets ; le reste s&apos;affiche en fond blanc.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Plus long qu&apos;un écran : %1 octets, dont les %2 premiers sont affichés.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -192,7 +210,7 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
         <translation>Aucun écran affiché pour l&apos;instant. Choisissez-en un dans le panneau de navigation.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Choisissez un lecteur, un dossier et le fichier d&apos;écran à afficher.</translation>
     </message>
     <message>
@@ -208,8 +226,8 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
         <translation>Affiché, aussi loin qu&apos;il a pu être lu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Seuls les fichiers de cet ordinateur peuvent être ouverts, et cette adresse désigne quelque chose d&apos;ailleurs&#xa0;: enregistrez le fichier dans un dossier de cet ordinateur, puis ouvrez-le depuis ce dossier.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>Tarnvel n&apos;ouvre que les fichiers de cet ordinateur, et cette adresse mène ailleurs : téléchargez ou enregistrez le fichier dans un dossier de cet ordinateur, puis ouvrez-le depuis ce dossier.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -219,11 +237,11 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Dossiers</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>Le chemin jusqu&apos;au dossier actuel, puis ses sous-dossiers. Double-cliquez sur un dossier ou appuyez sur Entrée pour l&apos;ouvrir.</translation>
     </message>
 </context>
@@ -241,7 +259,7 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
         <translation>Lecteurs</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>Le lecteur dont les dossiers sont listés.</translation>
     </message>
 </context>
@@ -252,11 +270,11 @@ Les options standard de Qt, comme -platform ou -style, sont aussi acceptées.
         <translation>Fichiers</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>Les fichiers du dossier actuel. Le fichier choisi s&apos;affiche aussitôt.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Lecture du dossier…</translation>
     </message>
 </context>

@@ -8,27 +8,31 @@
         <translation>Uso: tarnvel [OPZIONE]... [FILE | CARTELLA]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Mostra i file di schermata dello ZX Spectrum come li disegnava la macchina: la bitmap in
-grigio su nero, poi i colori, cella per cella.
+        <translation>Mostra i file di schermata dello ZX Spectrum come li disegnava la macchina: la
+bitmap in grigio su nero, poi i colori, cella per cella.
 
-Con un FILE (un percorso o un indirizzo file://) mostra quel file; con una CARTELLA apre lì
-il navigatore; senza nessuno dei due apre il navigatore nella directory di lavoro.
+Con un FILE (un percorso o un indirizzo file://) mostra quel file; con una
+CARTELLA apre lì il navigatore; senza nessuno dei due apre il navigatore nella
+directory di lavoro.
 
       --help     mostra questo aiuto ed esce
       --version  mostra le informazioni sulla versione ed esce
-      --         considera un nome ogni argomento successivo, anche se inizia con &quot;-&quot;
+      --         considera un nome ogni argomento successivo, anche se inizia
+                 con &quot;-&quot;
 
 Sono accettate anche le opzioni standard di Qt, come -platform o -style.
 </translation>
@@ -56,7 +60,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>Cartella inesistente</translation>
     </message>
     <message>
@@ -140,11 +144,11 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
         <translation>L&apos;unità non è disponibile: verificare che sia collegata o inserita, quindi sceglierla di nuovo.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
         <translation>Non si dispone dei permessi per aprire questa cartella: chiedere l&apos;accesso al proprietario o sceglierne un&apos;altra.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
         <translation>Non si dispone dei permessi per leggere questo file: chiedere l&apos;accesso al proprietario o copiarlo in una posizione in cui sia possibile leggerlo.</translation>
     </message>
     <message>
@@ -156,7 +160,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
         <translation>Questo non è un file di schermata, ma un dispositivo, una pipe o un socket: scegliere invece un file.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>Questa è una cartella, non un file di schermata: aprirla invece nell&apos;elenco delle cartelle.</translation>
     </message>
     <message>
@@ -181,6 +185,21 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Schermata %1 di %2 in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Più corto di una schermata: %1 dei suoi %2 byte; il resto è mostrato come sfondo bianco.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Più lungo di una schermata: %1 byte, di cui sono mostrati i primi %2.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -191,7 +210,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
         <translation>Ancora nessuna schermata mostrata. Sceglierne una nel navigatore.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Scegliere un&apos;unità, una cartella e il file di schermata da mostrare.</translation>
     </message>
     <message>
@@ -207,8 +226,8 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
         <translation>Mostrata fin dove è stato possibile leggerla: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Si possono aprire solo file presenti su questo computer, e questo indirizzo indica qualcosa che si trova altrove: salvare il file in una cartella di questo computer, quindi aprirlo da lì.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>Tarnvel apre solo file presenti su questo computer, e questo indirizzo punta altrove: scaricare o salvare il file in una cartella di questo computer, quindi aprirlo da lì.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -218,11 +237,11 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Cartelle</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>Il percorso fino alla cartella attuale, poi le sue sottocartelle. Fare doppio clic su una cartella o premere Invio per aprirla.</translation>
     </message>
 </context>
@@ -240,7 +259,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
         <translation>Unità</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>L&apos;unità di cui sono elencate le cartelle.</translation>
     </message>
 </context>
@@ -251,11 +270,11 @@ Sono accettate anche le opzioni standard di Qt, come -platform o -style.
         <translation>File</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>I file della cartella attuale. Il file scelto viene mostrato subito.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Lettura della cartella…</translation>
     </message>
 </context>

@@ -8,27 +8,31 @@
         <translation>Składnia: tarnvel [OPCJA]... [PLIK | KATALOG]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Wyświetla pliki ekranów ZX Spectrum tak, jak rysowała je maszyna: mapę bitową w szarości
-na czarnym tle, a potem kolory, pole po polu.
+        <translation>Wyświetla pliki ekranów ZX Spectrum tak, jak rysowała je maszyna: mapę bitową w
+szarości na czarnym tle, a potem kolory, pole po polu.
 
-Z PLIKIEM (ścieżką lub adresem file://) wyświetla ten plik; z KATALOGIEM otwiera w nim
-nawigator; bez żadnego z nich otwiera nawigator w bieżącym katalogu roboczym.
+Z argumentem PLIK (ścieżka lub adres file://) wyświetla ten plik; z argumentem
+KATALOG otwiera w nim nawigator; bez argumentu otwiera nawigator w bieżącym
+katalogu roboczym.
 
       --help     wyświetlenie tej pomocy i zakończenie
       --version  wyświetlenie informacji o wersji i zakończenie
-      --         traktowanie każdego kolejnego argumentu jako nazwy, nawet zaczynającej się od „-”
+      --         traktowanie każdego kolejnego argumentu jako nazwy, nawet
+                 zaczynającej się od „-”
 
 Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
 </translation>
@@ -56,7 +60,7 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>Nie ma takiego katalogu</translation>
     </message>
     <message>
@@ -140,11 +144,11 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
         <translation>Napęd jest niedostępny: sprawdź, czy jest podłączony lub włożony, a następnie wybierz go ponownie.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
         <translation>Nie masz uprawnień do otwarcia tego katalogu: poproś jego właściciela o dostęp lub wybierz inny.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
         <translation>Nie masz uprawnień do odczytu tego pliku: poproś jego właściciela o dostęp lub skopiuj plik tam, gdzie możesz go odczytać.</translation>
     </message>
     <message>
@@ -156,7 +160,7 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
         <translation>To nie jest plik ekranu, lecz urządzenie, potok lub gniazdo: wybierz zamiast tego plik.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>To jest katalog, a nie plik ekranu: otwórz go na liście katalogów.</translation>
     </message>
     <message>
@@ -181,6 +185,21 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Ekran %1 z %2 w tym katalogu.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Krótszy niż ekran: %1 z %2 bajtów; reszta jest pokazana jako białe tło.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Dłuższy niż ekran: %1 bajtów, z których wyświetlane są pierwsze %2.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -191,7 +210,7 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
         <translation>Nie wyświetlono jeszcze żadnego ekranu. Wybierz go w nawigatorze.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Wybierz napęd, katalog i plik ekranu do wyświetlenia.</translation>
     </message>
     <message>
@@ -207,8 +226,8 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
         <translation>Wyświetlany, na ile udało się odczytać: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Można otwierać tylko pliki na tym komputerze, a ten adres wskazuje coś, co znajduje się gdzie indziej: zapisz plik w katalogu na tym komputerze, a następnie otwórz go stamtąd.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>Tarnvel otwiera tylko pliki na tym komputerze, a ten adres wskazuje gdzie indziej: pobierz lub zapisz plik w katalogu na tym komputerze, a następnie otwórz go stamtąd.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -218,11 +237,11 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Katalogi</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>Ścieżka do bieżącego katalogu, a pod nią jego podkatalogi. Kliknij dwukrotnie katalog lub naciśnij Enter, aby go otworzyć.</translation>
     </message>
 </context>
@@ -240,7 +259,7 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
         <translation>Napędy</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>Napęd, którego katalogi są wyświetlane.</translation>
     </message>
 </context>
@@ -251,11 +270,11 @@ Przyjmowane są też standardowe opcje Qt, takie jak -platform lub -style.
         <translation>Pliki</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>Pliki bieżącego katalogu. Wybrany plik jest od razu wyświetlany.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Odczytywanie katalogu…</translation>
     </message>
 </context>

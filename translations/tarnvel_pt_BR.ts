@@ -8,27 +8,31 @@
         <translation>Uso: tarnvel [OPÇÃO]... [ARQUIVO | PASTA]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Exibe arquivos de tela do ZX Spectrum como a máquina os desenhava: o bitmap em cinza sobre
-preto, depois as cores, célula por célula.
+        <translation>Exibe arquivos de tela do ZX Spectrum como a máquina os desenhava: o bitmap em
+cinza sobre preto, depois as cores, célula por célula.
 
-Com um ARQUIVO (um caminho ou um endereço file://), exibe esse arquivo; com uma PASTA, abre
-nela o painel de navegação; sem nenhum dos dois, abre-o no diretório de trabalho.
+Com um ARQUIVO (um caminho ou um endereço file://), exibe esse arquivo; com uma
+PASTA, abre nela o painel de navegação; sem nenhum dos dois, abre-o no
+diretório de trabalho.
 
       --help     exibe esta ajuda e sai
       --version  exibe as informações de versão e sai
-      --         toma como nome cada argumento seguinte, mesmo um que comece com &quot;-&quot;
+      --         toma como nome cada argumento seguinte, mesmo um que comece
+                 com &quot;-&quot;
 
 As opções padrão do Qt, como -platform ou -style, também são aceitas.
 </translation>
@@ -56,7 +60,7 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>Pasta inexistente</translation>
     </message>
     <message>
@@ -140,11 +144,11 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
         <translation>A unidade não está disponível: verifique se ela está conectada ou inserida e escolha-a novamente.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
         <translation>Você não tem permissão para abrir esta pasta: peça acesso ao proprietário ou escolha outra.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
         <translation>Você não tem permissão para ler este arquivo: peça acesso ao proprietário ou copie-o para um lugar onde possa lê-lo.</translation>
     </message>
     <message>
@@ -156,7 +160,7 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
         <translation>Isto não é um arquivo de tela, mas um dispositivo, um pipe ou um soquete: escolha um arquivo.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>Isto é uma pasta, não um arquivo de tela: abra-a na lista de pastas.</translation>
     </message>
     <message>
@@ -181,6 +185,21 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Tela %1 de %2 nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Mais curto que uma tela: %1 de seus %2 bytes; o restante aparece como fundo branco.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Mais longo que uma tela: %1 bytes, dos quais são exibidos os primeiros %2.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -191,7 +210,7 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
         <translation>Nenhuma tela exibida ainda. Escolha uma no painel de navegação.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Escolha uma unidade, uma pasta e o arquivo de tela a exibir.</translation>
     </message>
     <message>
@@ -207,8 +226,8 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
         <translation>Exibindo, até onde foi possível ler: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Só é possível abrir arquivos deste computador, e este endereço aponta para algo em outro lugar: salve o arquivo em uma pasta deste computador e abra-o a partir dela.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>O Tarnvel só abre arquivos deste computador, e este endereço aponta para outro lugar: baixe ou salve o arquivo em uma pasta deste computador e abra-o a partir dela.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -218,11 +237,11 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Pastas</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>O caminho até a pasta atual e, abaixo, suas subpastas. Clique duas vezes em uma pasta ou pressione Enter para abri-la.</translation>
     </message>
 </context>
@@ -240,7 +259,7 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>A unidade cujas pastas são listadas.</translation>
     </message>
 </context>
@@ -251,11 +270,11 @@ As opções padrão do Qt, como -platform ou -style, também são aceitas.
         <translation>Arquivos</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>Os arquivos da pasta atual. O arquivo escolhido é exibido na hora.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Lendo a pasta…</translation>
     </message>
 </context>

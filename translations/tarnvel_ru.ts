@@ -8,27 +8,31 @@
         <translation>Использование: tarnvel [ПАРАМЕТР]... [ФАЙЛ | ПАПКА]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Показывает файлы экранов ZX Spectrum так, как их рисовала машина: сначала растр серым
-по чёрному, затем цвета, знакоместо за знакоместом.
+        <translation>Показывает файлы экранов ZX Spectrum так, как их рисовала машина: сначала растр
+серым по чёрному, затем цвета, знакоместо за знакоместом.
 
-С ФАЙЛОМ (путём или адресом file://) показывает этот файл; с ПАПКОЙ открывает в ней
-навигатор; без них открывает навигатор в рабочем каталоге.
+С аргументом ФАЙЛ (путь или адрес file://) показывает этот файл; с аргументом
+ПАПКА открывает в ней навигатор; без аргумента открывает навигатор в рабочем
+каталоге.
 
       --help     показать эту справку и выйти
       --version  показать сведения о версии и выйти
-      --         считать именами все следующие аргументы, даже если они начинаются с «-»
+      --         считать именами все следующие аргументы, даже если они
+                 начинаются с «-»
 
 Принимаются и стандартные параметры Qt, например -platform или -style.
 </translation>
@@ -56,7 +60,7 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>Нет такой папки</translation>
     </message>
     <message>
@@ -140,11 +144,11 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Диск недоступен: проверьте, что он подключён или вставлен, и выберите его снова.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
         <translation>У вас нет прав на открытие этой папки: попросите доступ у её владельца или выберите другую.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
         <translation>У вас нет прав на чтение этого файла: попросите доступ у его владельца или скопируйте файл туда, где сможете его прочитать.</translation>
     </message>
     <message>
@@ -156,7 +160,7 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Это не файл экрана, а устройство, канал или сокет: выберите файл.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>Это папка, а не файл экрана: откройте её в списке папок.</translation>
     </message>
     <message>
@@ -181,6 +185,21 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Экран %1 из %2 в этой папке.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Короче экрана: %1 байт из %2; остальное показано белым фоном.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Длиннее экрана: %1 байт, показаны первые %2.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -191,7 +210,7 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Экран ещё не показан. Выберите его в навигаторе.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Выберите диск, папку и файл экрана, который нужно показать.</translation>
     </message>
     <message>
@@ -207,8 +226,8 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Показан, насколько удалось прочитать: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Открыть можно только файлы на этом компьютере, а этот адрес указывает на что-то в другом месте: сохраните файл в папку на этом компьютере и откройте его оттуда.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>Tarnvel открывает только файлы на этом компьютере, а этот адрес указывает в другое место: скачайте или сохраните файл в папку на этом компьютере и откройте его оттуда.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -218,11 +237,11 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Папки</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>Путь до текущей папки, затем её вложенные папки. Чтобы открыть папку, дважды щёлкните её или нажмите Enter.</translation>
     </message>
 </context>
@@ -240,7 +259,7 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Диски</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>Диск, папки которого показаны в списке.</translation>
     </message>
 </context>
@@ -251,11 +270,11 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Файлы</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>Файлы текущей папки. Выбранный файл сразу показывается.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Чтение папки…</translation>
     </message>
 </context>

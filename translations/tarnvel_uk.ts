@@ -8,27 +8,31 @@
         <translation>Використання: tarnvel [ПАРАМЕТР]... [ФАЙЛ | ТЕКА]</translation>
     </message>
     <message>
-        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey on black,
-then the colours, cell by cell.
+        <source>Shows ZX Spectrum screen files as the machine drew them: the bitmap in grey
+on black, then the colours, cell by cell.
 
-With a FILE (a path, or a file:// address), shows that file; with a DIRECTORY, opens the
-navigator there; with neither, opens the navigator in the working directory.
+With a FILE (a path, or a file:// address), shows that file; with a
+DIRECTORY, opens the navigator there; with neither, opens the navigator in
+the working directory.
 
       --help     display this help and exit
       --version  output version information and exit
-      --         take every argument after it as a name, even one that starts with &apos;-&apos;
+      --         take every argument after it as a name, even one that
+                 starts with &apos;-&apos;
 
 Qt&apos;s standard options, such as -platform or -style, are taken too.
 </source>
-        <translation>Показує файли екранів ZX Spectrum так, як їх малювала машина: спершу растр сірим
-по чорному, потім кольори, знакомісце за знакомісцем.
+        <translation>Показує файли екранів ZX Spectrum так, як їх малювала машина: спершу растр
+сірим по чорному, потім кольори, знакомісце за знакомісцем.
 
-З ФАЙЛОМ (шляхом або адресою file://) показує цей файл; з ТЕКОЮ відкриває в ній
-навігатор; без них відкриває навігатор у робочому каталозі.
+З аргументом ФАЙЛ (шлях або адреса file://) показує цей файл; з аргументом ТЕКА
+відкриває в ній навігатор; без аргументу відкриває навігатор у робочому
+каталозі.
 
       --help     показати цю довідку й вийти
       --version  показати відомості про версію й вийти
-      --         вважати назвами всі наступні аргументи, навіть якщо вони починаються з «-»
+      --         вважати назвами всі наступні аргументи, навіть якщо вони
+                 починаються з «-»
 
 Також приймаються стандартні параметри Qt, як-от -platform або -style.
 </translation>
@@ -56,7 +60,7 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
 <context>
     <name>RunTimeError</name>
     <message>
-        <source>No such directory</source>
+        <source>No such folder</source>
         <translation>Такої теки немає</translation>
     </message>
     <message>
@@ -140,11 +144,11 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Диск недоступний: перевірте, чи його під’єднано або вставлено, і виберіть його знову.</translation>
     </message>
     <message>
-        <source>You may not open this folder: ask its owner for access, or choose another.</source>
+        <source>You don&apos;t have permission to open this folder: ask its owner for access, or choose another.</source>
         <translation>Ви не маєте права відкривати цю теку: попросіть доступу в її власника або виберіть іншу.</translation>
     </message>
     <message>
-        <source>You may not read this file: ask its owner for access, or copy it to a place where you can.</source>
+        <source>You don&apos;t have permission to read this file: ask its owner for access, or copy it to a place where you can.</source>
         <translation>Ви не маєте права читати цей файл: попросіть доступу в його власника або скопіюйте файл туди, де зможете його прочитати.</translation>
     </message>
     <message>
@@ -156,7 +160,7 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Це не файл екрана, а пристрій, канал або сокет: виберіть файл.</translation>
     </message>
     <message>
-        <source>This is a folder, not a screen file: open it in the directory list instead.</source>
+        <source>This is a folder, not a screen file: open it in the folder list instead.</source>
         <translation>Це тека, а не файл екрана: відкрийте її у списку тек.</translation>
     </message>
     <message>
@@ -181,6 +185,21 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
     </message>
 </context>
 <context>
+    <name>ShownScreen</name>
+    <message>
+        <source>Screen %1 of %2 in this folder.</source>
+        <translation>Екран %1 з %2 у цій теці.</translation>
+    </message>
+    <message>
+        <source>Shorter than a screen: %1 of its %2 bytes; the rest is shown as white paper.</source>
+        <translation>Коротший за екран: %1 з %2 байтів; решту показано білим тлом.</translation>
+    </message>
+    <message>
+        <source>Longer than a screen: %1 bytes, of which the first %2 are shown.</source>
+        <translation>Довший за екран: %1 байтів, показано перші %2.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Picture</source>
@@ -191,7 +210,7 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Екран ще не показано. Виберіть його в навігаторі.</translation>
     </message>
     <message>
-        <source>Choose a drive, a directory and a screen file to show.</source>
+        <source>Choose a drive, a folder and a screen file to show.</source>
         <translation>Виберіть диск, теку й файл екрана, який треба показати.</translation>
     </message>
     <message>
@@ -207,8 +226,8 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Показано, наскільки вдалося прочитати: %1</translation>
     </message>
     <message>
-        <source>Only files on this computer can be opened, and this address names something elsewhere: save the file to a folder here, then open it from there.</source>
-        <translation>Відкрити можна лише файли на цьому комп’ютері, а ця адреса вказує на щось в іншому місці: збережіть файл у теку на цьому комп’ютері й відкрийте його звідти.</translation>
+        <source>Tarnvel opens only files on this computer, and this address points elsewhere: download or save the file to a folder on this computer, then open it from there.</source>
+        <translation>Tarnvel відкриває лише файли на цьому комп’ютері, а ця адреса вказує в інше місце: завантажте або збережіть файл у теку на цьому комп’ютері й відкрийте його звідти.</translation>
     </message>
     <message>
         <source>Waiting for %1 to be read</source>
@@ -218,11 +237,11 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
 <context>
     <name>platform::DirListBox</name>
     <message>
-        <source>Directories</source>
+        <source>Folders</source>
         <translation>Теки</translation>
     </message>
     <message>
-        <source>The path down to the current directory, then its subdirectories. Double-click a directory or press Enter to open it.</source>
+        <source>The path down to the current folder, then its subfolders. Double-click a folder or press Enter to open it.</source>
         <translation>Шлях до поточної теки, а під ним її підтеки. Щоб відкрити теку, двічі клацніть на ній або натисніть Enter.</translation>
     </message>
 </context>
@@ -240,7 +259,7 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Диски</translation>
     </message>
     <message>
-        <source>The drive whose directories are listed.</source>
+        <source>The drive whose folders are listed.</source>
         <translation>Диск, теки якого показано у списку.</translation>
     </message>
 </context>
@@ -251,11 +270,11 @@ Qt&apos;s standard options, such as -platform or -style, are taken too.
         <translation>Файли</translation>
     </message>
     <message>
-        <source>The files of the current directory. Choosing one shows it.</source>
+        <source>The files of the current folder. Choosing one shows it.</source>
         <translation>Файли поточної теки. Вибраний файл одразу показується.</translation>
     </message>
     <message>
-        <source>Reading the directory…</source>
+        <source>Reading the folder…</source>
         <translation>Читання теки…</translation>
     </message>
 </context>

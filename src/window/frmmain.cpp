@@ -95,7 +95,7 @@ void frmMain::describeControls()
     open->setObjectName(QStringLiteral("open"));
     pb->setAccessibleName(tr("Picture"));
     pb->setAccessibleDescription(tr("No screen shown yet. Choose one in the navigator."));
-    frameNavigator->setAccessibleDescription(tr("Choose a drive, a directory and a screen file to show."));
+    frameNavigator->setAccessibleDescription(tr("Choose a drive, a folder and a screen file to show."));
     for (QWidget *control : std::initializer_list<QWidget *> { pb, Drive1, Dir1, File1 })
         new FocusMark(control); // every control the keyboard reaches shows when it has it
 }
@@ -252,8 +252,8 @@ void frmMain::openHanded(const QString &path)
 void frmMain::refuseAddress(const QString &address)
 {
     QTimer::singleShot(0, this, [this, address] {
-        showReport(this, tr("Only files on this computer can be opened, and this address names something elsewhere: "
-                            "save the file to a folder here, then open it from there.")
+        showReport(this, tr("Tarnvel opens only files on this computer, and this address points elsewhere: "
+                            "download or save the file to a folder on this computer, then open it from there.")
                              + QStringLiteral("\n\n") + address);
     });
 }

@@ -21,7 +21,7 @@ struct Language
 };
 
 const Language Sessions[] = {
-    { "C", "1.25", { "Picture", "Directories", "Files" },
+    { "C", "1.25", { "Picture", "Folders", "Files" },
       { "Run-time error '75':", "Path/File access error", "(Not a regular file)", "a device, a pipe or a socket: choose a file instead." },
       { "Run-time error '53':", "File not found", "(No such file or directory)", "The file no longer exists" }, false },
     { "ru_RU.UTF-8", "1.5", { "Изображение", "Папки", "Файлы" },

@@ -106,7 +106,7 @@ TEST_F(MainWindow, AssistiveTechnologyHearsWhatEachControlIsAndWhatThePictureSho
                                Expected { frameNavigator(), QAccessible::Grouping, "Навигатор" },
                                // On Linux a drop-down list is named by its value; what it is for is its description.
                                Expected { Drive1(), QAccessible::ComboBox, Drive1()->currentText() },
-                               Expected { Dir1(), QAccessible::List, "Directories" },
+                               Expected { Dir1(), QAccessible::List, "Folders" },
                                Expected { File1(), QAccessible::List, "Files" } }) {
         QAccessibleInterface *a = accessible(e.widget);
         ASSERT_NE(a, nullptr);

@@ -3,6 +3,7 @@
 #include "window/windowfixture.h"
 #include "platform/runtime/eventwait.h"
 
+#include "platform/fileruntime/filetable.h"
 #include "platform/fileruntime/runtimeerror.h"
 #include "support/process.h"
 
@@ -155,15 +156,17 @@ TEST_F(Renders, AFaultInAListDuringARenderIsReportedAndEndsTheProgramWithAFailur
 TEST_F(Renders, AFileChangedWhileItIsDrawnNeverHarmsTheProgram)
 {
     // The picture shows the file as it then reads: the open file goes on being read after it was
-    // replaced or removed; after a truncation, what had not been read yet reads as the display
-    // after CLS, so the whole picture ends white paper.
+    // replaced or removed; after a truncation, the block read before it stays as read, and what
+    // had not been read yet reads as the display after CLS: paper, and black ink on white paper.
+    std::vector<std::uint8_t> firstBlock = testsupport::patternedScreen(11);
+    firstBlock.resize(platform::FileTable::BlockSize);
     const struct
     {
         const char *change;
         std::function<void()> make;
         std::vector<std::uint8_t> shownAs;
     } cases[] = {
-        { "truncated", [this] { std::filesystem::resize_file(a, 100); }, {} },
+        { "truncated", [this] { std::filesystem::resize_file(a, 100); }, firstBlock },
         { "replaced", [this] { std::filesystem::rename(b, a); }, testsupport::patternedScreen(11) },
         { "removed", [this] { std::filesystem::remove(a); }, testsupport::patternedScreen(11) },
     };
@@ -327,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                          std::filesystem::permissions(d.path(), std::filesystem::perms(0755));
                          std::filesystem::permissions(p, std::filesystem::perms::none);
                      },
-                     70, "may not read this file", true }),
+                     70, "permission to read this file", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Renders, AFailedReadIsReportedAndThePictureStaysAsFarAsItGot)

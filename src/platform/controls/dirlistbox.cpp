@@ -44,9 +44,9 @@ DirListBox::DirListBox(const platform::MountedDrive &start, QWidget *parent)
     FirstPaint::then(*viewport(), [this] {
         entries->setFolderIcons(style()->standardIcon(QStyle::SP_DirOpenIcon), style()->standardIcon(QStyle::SP_DirClosedIcon));
     });
-    setAccessibleName(tr("Directories"));
-    setAccessibleDescription(tr("The path down to the current directory, then its subdirectories. "
-                                "Double-click a directory or press Enter to open it."));
+    setAccessibleName(tr("Folders"));
+    setAccessibleDescription(tr("The path down to the current folder, then its subfolders. "
+                                "Double-click a folder or press Enter to open it."));
     connect(this, &QAbstractItemView::doubleClicked, this, &DirListBox::openItem);
     connect(reading, &DirectoryReading::Failed, this, &DirListBox::OpenFailed);
     reading->startOnceRunning([this, start] { start.root.isEmpty() ? setPath(workingDirectory()) : setPath(start); });

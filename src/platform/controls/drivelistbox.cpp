@@ -17,7 +17,7 @@ DriveListBox::DriveListBox(QWidget *parent)
     : QComboBox(parent)
 {
     setAccessibleName(tr("Drives"));
-    setAccessibleDescription(tr("The drive whose directories are listed."));
+    setAccessibleDescription(tr("The drive whose folders are listed."));
     list([] { return systemDrives(workingDirectory()); });
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::raiseChange);
     connect(this, &QComboBox::activated, this, &DriveListBox::chosen);

@@ -31,7 +31,7 @@ FileListBox::FileListBox(QWidget *parent)
     // answering while it fills.
     setLayoutMode(QListView::Batched);
     setAccessibleName(tr("Files"));
-    setAccessibleDescription(tr("The files of the current directory. Choosing one shows it."));
+    setAccessibleDescription(tr("The files of the current folder. Choosing one shows it."));
     connect(reading, &DirectoryReading::Failed, this, &FileListBox::OpenFailed);
     reading->startOnceRunning([this] { setPath(workingDirectory()); });
 }
@@ -253,7 +253,7 @@ void FileListBox::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("Reading the directory…"));
+    painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("Reading the folder…"));
 }
 
 void FileListBox::focusInEvent(QFocusEvent *event)

@@ -36,7 +36,7 @@ int openRegularFile(const std::string &path, long long &size)
     if (handle < 0) {
         const int error = errno;
         if (error == ENOENT && !parentExists(path))
-            throw RunTimeError(RunTimeError::PathNotFound, path, TRANSLATABLE("RunTimeError", "No such directory"));
+            throw RunTimeError(RunTimeError::PathNotFound, path, TRANSLATABLE("RunTimeError", "No such folder"));
         throw RunTimeError::fromErrno(error, path);
     }
     struct stat info {};

@@ -50,14 +50,14 @@ const char *RunTimeError::advice() const
     case DeviceUnavailable: return TRANSLATABLE("RunTimeError", "The drive is not available: check that it is connected or inserted, then choose it again.");
     case PermissionDenied:
         if (subjectValue == Subject::Folder)
-            return TRANSLATABLE("RunTimeError", "You may not open this folder: ask its owner for access, or choose another.");
-        return TRANSLATABLE("RunTimeError", "You may not read this file: ask its owner for access, or copy it to a place where you can.");
+            return TRANSLATABLE("RunTimeError", "You don't have permission to open this folder: ask its owner for access, or choose another.");
+        return TRANSLATABLE("RunTimeError", "You don't have permission to read this file: ask its owner for access, or copy it to a place where you can.");
     case PathNotFound: return TRANSLATABLE("RunTimeError", "The folder no longer exists: it may have been moved, renamed or deleted, so choose another.");
     case PathFileAccessError:
         // One number for every way a path can be unusable as a file: each cause has its own advice.
         switch (causeValue) {
         case Cause::NotARegularFile: return TRANSLATABLE("RunTimeError", "This is not a screen file but a device, a pipe or a socket: choose a file instead.");
-        case Cause::Folder: return TRANSLATABLE("RunTimeError", "This is a folder, not a screen file: open it in the directory list instead.");
+        case Cause::Folder: return TRANSLATABLE("RunTimeError", "This is a folder, not a screen file: open it in the folder list instead.");
         case Cause::LinkLoop: return TRANSLATABLE("RunTimeError", "This name is a link that leads back to itself, or through too many other links: choose what it should lead to instead.");
         case Cause::InUse: return TRANSLATABLE("RunTimeError", "The system is using this file and will not let it be read now: try again later, or choose another.");
         case Cause::ReplacedWhileOpened: return TRANSLATABLE("RunTimeError", "The file changed while it was being opened: choose it again.");

@@ -42,7 +42,7 @@ DirectoryReader::DirectoryReader(const QString &path, Wanted wanted)
     if (!open->dir) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            throw RunTimeError(RunTimeError::PathNotFound, where.toStdString(), TRANSLATABLE("RunTimeError", "No such directory"));
+            throw RunTimeError(RunTimeError::PathNotFound, where.toStdString(), TRANSLATABLE("RunTimeError", "No such folder"));
         throw RunTimeError::fromErrno(error, where.toStdString(), RunTimeError::Subject::Folder);
     }
 }
