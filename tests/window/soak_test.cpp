@@ -160,7 +160,7 @@ TEST_F(Soak, RandomGesturesBesideAFailingShareKeepTheNavigatorWhole)
     frameNavigator()->show();
     Dir1()->setPath(root);
     selectFile("b.scr");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pb()->accessibleDescription() == "Shows b.scr"; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pb()->accessibleDescription().startsWith("Shows b.scr."); }, 60000));
     EXPECT_EQ(picture(), testsupport::decodeScreen(testsupport::patternedScreen(52)));
     EXPECT_TRUE(disagreements.isEmpty()) << disagreements.size() << " times, first " << disagreements.value(0).toStdString();
     EXPECT_TRUE(staleShown.isEmpty()) << staleShown.size() << " times, first " << staleShown.value(0).toStdString();

@@ -125,7 +125,7 @@ TEST_F(Waiting, AFileWhoseReadWaitsIsDrawnOnceItAnswersAndThePictureSaysItWaits)
     bool toldItWaits = false, pointerBusy = false;
     QTimer watch;
     watch.callOnTimeout([&] {
-        if (QAccessible::queryAccessibleInterface(pb())->text(QAccessible::Description) == "Waiting for a.scr to be read") {
+        if (QAccessible::queryAccessibleInterface(pb())->text(QAccessible::Description).startsWith("Waiting for a.scr to be read.")) {
             toldItWaits = true;
             const QCursor *cursor = QGuiApplication::overrideCursor();
             pointerBusy = cursor && cursor->shape() == Qt::BusyCursor;
@@ -136,7 +136,7 @@ TEST_F(Waiting, AFileWhoseReadWaitsIsDrawnOnceItAnswersAndThePictureSaysItWaits)
     selectFile("a.scr");
     EXPECT_TRUE(toldItWaits);
     EXPECT_TRUE(pointerBusy);
-    EXPECT_EQ(pb()->accessibleDescription(), "Shows a.scr");
+    EXPECT_TRUE(pb()->accessibleDescription().startsWith("Shows a.scr. Screen 1 of ")) << pb()->accessibleDescription().toStdString();
     EXPECT_EQ(picture(), testsupport::decodeScreen(testsupport::patternedScreen(31)));
     EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString();
 }
