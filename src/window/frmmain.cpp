@@ -187,11 +187,11 @@ screen::ScreenRenderer::Outcome frmMain::showFile(const QString &path)
         filePath = path;
     }
     // Where the file stands among the screens the file list shows, when it is one of them.
-    const QString name = filePath.section(QLatin1Char('/'), -1);
     shownAbout.clear();
-    if (platform::joinPath(File1->Path(), name) == filePath)
-        shownAbout << ShownScreen::placeAmong(File1->fileNames(), name);
-    shownAbout.removeAll(QString());
+    const QString name = filePath.section(QLatin1Char('/'), -1);
+    const QString place = platform::joinPath(File1->Path(), name) == filePath ? ShownScreen::placeAmong(File1->fileNames(), name) : QString();
+    if (!place.isEmpty())
+        shownAbout << place;
     try {
         return openAndDraw();
     } catch (const platform::WaitStopped &) { // another choice, or closing: the render has closed its file
@@ -214,7 +214,7 @@ screen::ScreenRenderer::Outcome frmMain::openAndDraw()
     const QString lengthNote = ShownScreen::lengthNote(runtime.files().length(screen::ScreenFileNumber));
     if (!lengthNote.isEmpty())
         shownAbout << lengthNote;
-    pb->setToolTip((QStringList { platform::displayFileName(filePath.section(QLatin1Char('/'), -1)) } + shownAbout).join(QLatin1Char('\n')));
+    pb->setToolTip((QStringList { shownName() } + shownAbout).join(QLatin1Char('\n')));
     frameNavigator->hide();
     describePicture(tr("Being drawn: %1"));
     try {
@@ -258,10 +258,15 @@ void frmMain::refuseAddress(const QString &address)
     });
 }
 
+QString frmMain::shownName() const
+{
+    return platform::displayFileName(filePath.section(QLatin1Char('/'), -1));
+}
+
 void frmMain::describePicture(const QString &pattern)
 {
     // Said at every browsing step, since the picture has the keyboard then.
-    const QString shows = pattern.arg(platform::displayFileName(filePath.section(QLatin1Char('/'), -1)));
+    const QString shows = pattern.arg(shownName());
     pb->setAccessibleDescription(shownAbout.isEmpty() ? shows : shows + QStringLiteral(". ") + shownAbout.join(QLatin1Char(' ')));
 }
 

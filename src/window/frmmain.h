@@ -76,6 +76,8 @@ private:
     // Tells assistive technology what the picture shows: pattern with the file's name for %1,
     // then the file's place and length.
     void describePicture(const QString &pattern);
+    // The name of the file filePath names, as the lists show it.
+    QString shownName() const;
     // Moves the keyboard focus into the shown panel.
     void focusNavigator();
     // A failure that is not about the user's choice: the report, then the program ends.
