@@ -36,7 +36,7 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QString path = drop->source() ? QString() : pathOf(*drop->mimeData());
+        const QString path = pathOf(*drop->mimeData()); // only a drag taken on entering is dropped
         if (!path.isEmpty()) {
             drop->acceptProposedAction();
             emit Dropped(path);

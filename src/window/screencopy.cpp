@@ -49,13 +49,13 @@ bool ScreenCopy::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool leftPressed = event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
         if (watched == picture)
-            pressedAt.reset();
-        if (watched == picture && event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            pressedAt = static_cast<QMouseEvent *>(event)->position().toPoint();
+            pressedAt = leftPressed ? std::optional(mouse->position().toPoint()) : std::nullopt;
         return false;
+    }
     case QEvent::MouseMove:
         return watched == picture && dragged(static_cast<QMouseEvent *>(event));
     default:

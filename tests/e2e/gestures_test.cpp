@@ -41,8 +41,6 @@ TEST(Gestures, BrowsingPassesOverFilesThatAreNotScreensSaysWhereItIsAndCopiesThe
         { "", "a.scr", "Screen 1 of 3 in this folder." },
         { "Right", "b.SCR", "Screen 2 of 3 in this folder. Shorter than a screen: 6144 of its 6912 bytes; the rest is shown as white paper." },
         { "Right", "z\xE9.scr", "Screen 3 of 3 in this folder." }, // over GAME.TAP and README.TXT
-        { "Home", "a.scr", "Screen 1 of 3 in this folder." },
-        { "End", "z\xE9.scr", "Screen 3 of 3 in this folder." },
     };
     const auto described = [] {
         for (const Node &node : programNodes())

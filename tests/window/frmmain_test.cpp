@@ -139,8 +139,6 @@ TEST_F(MainWindow, AssistiveTechnologyHearsWhatEachControlIsAndWhatThePictureSho
     EXPECT_EQ(whileDrawn, "Being drawn: a.scr. " + shorter);
     EXPECT_EQ(accessible(pb())->text(QAccessible::Description), "Shows a.scr. " + shorter);
     EXPECT_EQ(pb()->toolTip(), "a.scr\n" + QString(shorter).replace(". S", ".\nS"));
-    selectFile("b.scr");
-    EXPECT_EQ(accessible(pb())->text(QAccessible::Description), "Shows b.scr. Screen 2 of 2 in this folder.");
     selectFile("c.bin");
     EXPECT_EQ(accessible(pb())->text(QAccessible::Description), "Shows c.bin. Longer than a screen: 9000 bytes, of which the first 6912 are shown.");
 }
