@@ -1,18 +1,21 @@
-// The least drawing: a plain window sent one pixel per yield, for the bound below any renderer.
+// The least drawing: a plain window drawn one pixel per yield, for the bound below any renderer.
 #include "leastdrawing.h"
 
 #include "platform/runtime/qtruntime.h"
 #include "screen/screenlayout.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -50,16 +53,31 @@ double leastDrawingSeconds(int block)
     if (connection)
         xcb_create_gc(connection, gc, id, 0, nullptr);
 
+    // On X11 the blocks drawn are sent once per refresh of the screen, as whole rows of blocks.
+    const int blockRow = screen::ScreenWidth * block;
+    std::vector<std::uint32_t> rows(std::size_t(blockRow) * std::size_t(screen::ScreenHeight * block));
+    const qint64 interval = 1000 / std::max(24, qRound(window.screen()->refreshRate()));
+    int firstUnsent = 0; // the first block row not yet sent
+    QElapsedTimer sinceSent;
+    sinceSent.start();
+    const auto send = [&](int lastDrawn) {
+        for (int y = firstUnsent; y <= lastDrawn; ++y)
+            xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc, std::uint16_t(blockRow), std::uint16_t(block), 0, std::int16_t(y * block), 0,
+                          24, std::uint32_t(blockRow * block * 4), reinterpret_cast<const std::uint8_t *>(rows.data() + std::size_t(y) * blockRow * block));
+        xcb_flush(connection);
+        firstUnsent = lastDrawn;
+        sinceSent.restart();
+    };
+
     platform::QtRunTime runtime;
-    std::vector<std::uint32_t> pixels;
     const auto start = std::chrono::steady_clock::now();
     for (int y = 0; y < screen::ScreenHeight; ++y) {
         for (int x = 0; x < screen::ScreenWidth; ++x) {
             if (connection) {
-                pixels.assign(std::size_t(block * block), (x ^ y) & 1 ? 0xFFCDCDCDu : 0xFF000000u);
-                xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc, std::uint16_t(block), std::uint16_t(block), std::int16_t(x * block),
-                              std::int16_t(y * block), 0, 24, std::uint32_t(pixels.size() * 4), reinterpret_cast<const std::uint8_t *>(pixels.data()));
-                xcb_flush(connection);
+                for (int dy = 0; dy < block; ++dy)
+                    std::fill_n(rows.begin() + std::ptrdiff_t((y * block + dy) * blockRow + x * block), block, (x ^ y) & 1 ? 0xFFCDCDCDu : 0xFF000000u);
+                if (sinceSent.elapsed() >= interval)
+                    send(y);
             } else if (wayland) {
                 const qreal ratio = window.devicePixelRatioF();
                 window.update(QRectF(x * block / ratio, y * block / ratio, block / ratio, block / ratio).toAlignedRect());
@@ -68,6 +86,8 @@ double leastDrawingSeconds(int block)
             runtime.Sleep(0);
         }
     }
+    if (connection)
+        send(screen::ScreenHeight - 1);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (connection)
         xcb_free_gc(connection, gc);

@@ -339,8 +339,8 @@ int main(int argc, char *argv[])
     const double floor = median(floors), ratio = median(ratios), pass1 = median(pass1s), floor1 = median(floors1);
     std::printf("| figure | measured | target | met |\n|---|---|---|---|\n");
     row("floor: the sleeps of both passes", format("%.2f s (pass 1 %.3f s)", floor, floor1), "", true);
-    row("whole render, X window / floor", format("%.2f × (%.2f s)", ratio, median(wholes)), "≤ 1.25 × (aim 1.15 ×)", ratio <= 1.25);
-    row("the least drawing at that pace, one event processing and one X request per pixel / floor", format("%.2f ×", median(leastRatios)), "", true);
+    row("whole render, X window / floor", format("%.2f × (%.2f s)", ratio, median(wholes)), "≤ 1.10 ×", ratio <= 1.10);
+    row("the least drawing at that pace, one event processing per pixel and one X request per row a refresh / floor", format("%.2f ×", median(leastRatios)), "", true);
     row("the same through Qt's paint cycle (the fallback)", format("%.2f ×", paintedRatio), "", true);
     row("the real program as a user starts it, open to close / floor, 100 % and 200 %", format("%.2f × and %.2f ×", userRatio, userRatio200), "", true);
     row("pass 1, per pixel above its sleep", format("%.1f µs (%.2f s)", (pass1 - floor1) / BitmapYields * 1e6, pass1), "", true);
@@ -368,16 +368,9 @@ int main(int argc, char *argv[])
         row("beside shares that stop answering", "not measured: " + shareStarts.skipped, "", false);
     }
 
-    // Targets: X11 within 0.08 × of its least drawing, and at every scale within 0.10 × of 100 %;
-    // offscreen, where nothing paces presentation, at most 1.10 ×.
+    // Target: at every scale and offscreen, at most 1.10 ×, the pace the compositors keep.
     std::printf("\n| platform, scale | whole render / floor | least drawing / floor | target | met |\n|---|---|---|---|---|\n");
-    const double x11At100 = platforms.front().ratio;
-    for (const Platform &p : platforms) {
-        const bool x11 = std::string(p.platform) == "xcb";
-        const bool scaled = x11 && std::string(p.scale) != "1";
-        const std::string target = !x11 ? "≤ 1.10 ×" : scaled ? "≤ least + 0.08 ×, ≤ 100 % + 0.10 ×" : "≤ least + 0.08 ×";
-        const bool met = !x11 ? p.ratio <= 1.10 : p.ratio <= p.least + 0.08 && (!scaled || p.ratio <= x11At100 + 0.10);
-        std::printf("| %s | %.2f × | %.2f × | %s | %s |\n", p.name, p.ratio, p.least, target.c_str(), met ? "yes" : "**no**");
-    }
+    for (const Platform &p : platforms)
+        std::printf("| %s | %.2f × | %.2f × | ≤ 1.10 × | %s |\n", p.name, p.ratio, p.least, p.ratio <= 1.10 ? "yes" : "**no**");
     return 0;
 }

@@ -3,7 +3,8 @@
 # by tests/CMakeLists.txt unless TARNVEL_SESSION_TESTS is off (the package's build).
 
 # The picture box's screen tests once more on a real X server, where its pixels reach the window in
-# requests of its own and are read back from the server in device pixels, at 100, 150 and 200 %.
+# requests of its own, once per refresh, and are read back from the server in device pixels, at 100,
+# 150 and 200 %.
 foreach(scale 1 1.5 2)
   add_test(NAME picturebox_on_x11_at_${scale}
     COMMAND xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" $<TARGET_FILE:platform_tests> --gtest_filter=*PictureBox*)

@@ -2,12 +2,14 @@
 #include "platform/drawing/directdrawer.h"
 
 #include "platform/drawing/blockgeometry.h"
+#include "platform/drawing/refreshbatch.h"
 #include "platform/drawing/windowpixelwriter.h"
 #include "platform/drawing/windowsystem.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -56,6 +58,7 @@ DirectDrawer::DirectDrawer(QWidget &area, const QImage &picture)
     : QObject(&area)
     , box(area)
     , picture(picture)
+    , batch(new RefreshBatch(this, [this] { return writerImage(); }))
 {
 }
 
@@ -146,10 +149,22 @@ bool DirectDrawer::whollyUncovered(const QRect &target, qreal ratio) const
 WindowPixelWriter *DirectDrawer::writerFor(QWindow *window)
 {
     if (window != writerWindow) {
+        batch->send(); // what the old writer still holds, while it is there
         writerWindow = window;
         writer = WindowPixelWriter::forWindow(window);
     }
     return writer.get();
+}
+
+const QImage *DirectDrawer::writerImage() const
+{
+    const QWidget *top = box.window();
+    QBackingStore *store = top->backingStore();
+    if (top->windowHandle() != writerWindow || !store || store->size() != top->size())
+        return nullptr;
+    QPaintDevice *device = store->paintDevice();
+    auto *image = device && device->devType() == QInternal::Image ? static_cast<const QImage *>(device) : nullptr;
+    return image && isQRgbLayout(image->format()) ? image : nullptr;
 }
 
 void DirectDrawer::drawTaken(bool stillApplies)
@@ -201,11 +216,14 @@ void DirectDrawer::drawTaken(bool stillApplies)
         }
     }
     store->endPaint();
-    // Where the window system has a way of its own (on X11, one small request with nothing to wait
-    // for), the same pixels go to the window that way; Qt's flush would ask the server to report
-    // back, for every pixel.
+    // Where the window system has a way of its own (on X11, small requests with nothing to wait
+    // for), the same pixels go to the window that way, gathered until the screen's next refresh:
+    // Qt's flush would ask the server to report back for every pixel, and a request per pixel
+    // would wake the server as often.
     if (WindowPixelWriter *own = writerFor(window)) {
-        own->put(*image, visible);
+        const int refreshes = window->screen() ? qRound(window->screen()->refreshRate()) : 60;
+        for (const QRect &part : visible)
+            batch->add(*own, part, refreshes);
         return;
     }
     store->flush(logical, window);

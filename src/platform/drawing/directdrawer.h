@@ -15,6 +15,7 @@ class QWindow;
 
 namespace platform {
 
+class RefreshBatch;
 class WindowPixelWriter;
 
 class DirectDrawer : public QObject
@@ -63,6 +64,9 @@ private:
     template <typename Clip, typename Cut> void forEachRectAround(qreal ratio, Clip &&clip, Cut &&cut) const;
     // The window system's own writer for the box's window, made once per window.
     WindowPixelWriter *writerFor(QWindow *window);
+    // The backing store image of the writer's window, while the box is still in it and its store
+    // has the window's size; otherwise none.
+    const QImage *writerImage() const;
 
     QWidget &box;
     const QImage &picture;
@@ -71,6 +75,7 @@ private:
     QRect taken;                    // the area pixels taken and not yet drawn; empty when none are
     QWindow *writerWindow = nullptr;
     std::unique_ptr<WindowPixelWriter> writer;
+    RefreshBatch *batch; // what goes through the writer, once per refresh
 };
 
 } // namespace platform

@@ -14,9 +14,11 @@
 
 namespace {
 
-// What the screen shows of a top-level widget: its window as the platform composed it.
+// What the screen shows of a top-level widget once it has refreshed: its window as the platform
+// composed it.
 QImage onScreen(QWidget &window)
 {
+    QTest::qWait(2000 / std::max(24, qRound(window.screen()->refreshRate())));
     return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -82,7 +84,7 @@ TEST(PictureBox, ClsFillsWithTheBackgroundAndPSetSetsOnePixel)
         EXPECT_EQ(box.image().pixel(p), qRgb(220, 220, 220));
 }
 
-TEST_P(BothPaths, APixelIsOnScreenAfterOneEventProcessing)
+TEST_P(BothPaths, APixelIsOnScreenByTheNextRefresh)
 {
     QWidget window;
     window.resize(300, 220);
