@@ -2,6 +2,7 @@
 #include "window/scaledlayout.h"
 
 #include "platform/drawing/blockgeometry.h"
+#include "platform/drawing/windowsystem.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -129,12 +130,20 @@ QSize ScaledLayout::wholeInDevicePixels(QSize size, qreal devicePixelRatio)
     return QSize(whole(size.width()), whole(size.height()));
 }
 
+QSize ScaledLayout::ownFrame() const
+{
+    const QWidget *window = client->window();
+    return platform::windowSystem() == platform::WindowSystem::Wayland ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+}
+
 void ScaledLayout::sizeForStart(int aboveClient)
 {
     above = aboveClient;
-    laidOutRatio = client->devicePixelRatioF();
-    const QSize area = clientSize(startMultiple(laidOutRatio), laidOutRatio);
-    const QSize startSize = wholeInDevicePixels(QSize(area.width(), area.height() + above), laidOutRatio);
+    laidOutRatio = startRatio = client->devicePixelRatioF();
+    const QSize area = clientSize(startMultiple(startRatio), startRatio);
+    // The compositor scales the whole surface, with the frame the window draws itself.
+    const QSize frame = ownFrame();
+    const QSize startSize = wholeInDevicePixels(QSize(area.width(), area.height() + above) + frame, startRatio) - frame;
     ownSizes.removeOne(startSize);
     ownSizes.append(startSize);
     client->window()->resize(startSize);
@@ -148,13 +157,26 @@ bool ScaledLayout::ratioChanged() const
 bool ScaledLayout::atOwnSize() const
 {
     const QWidget *window = client->window();
-    return ownSizes.contains(window->size()) && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    // A frame the window draws itself may come after the window is shown, taken out of its size.
+    const bool own = ownSizes.contains(window->size()) || (!ownFrame().isNull() && ownSizes.contains(window->size() + ownFrame()));
+    return own && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+bool ScaledLayout::startSizeDue() const
+{
+    return atOwnSize() && (client->devicePixelRatioF() != startRatio || client->window()->size() != ownSizes.last());
 }
 
 void ScaledLayout::apply()
 {
-    if (atOwnSize() && (ratioChanged() || client->window()->size() != ownSizes.last()))
-        sizeForStart(above);
+    if (startSizeDue() && !startSizeAsked) {
+        startSizeAsked = true;
+        QMetaObject::invokeMethod(this, [this] {
+            startSizeAsked = false;
+            if (startSizeDue())
+                sizeForStart(above);
+        }, Qt::QueuedConnection);
+    }
     laidOutRatio = client->devicePixelRatioF();
     const qreal factor = fittingMultiple(client->size(), laidOutRatio) / laidOutRatio;
     const QPointF margin((client->width() - designed.width() * factor) / 2, (client->height() - designed.height() * factor) / 2);

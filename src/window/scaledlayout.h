@@ -42,9 +42,11 @@ public:
     // what lies over the client area in the window (the menu bar).
     void sizeForStart(int above);
     // Places every control for the client area's present size and device pixel ratio. A window
-    // at its own size first takes the start size for the present ratio: the ratio may have changed
+    // at its own size then takes the start size for the present ratio: the ratio may have changed
     // since (the compositor told it late, the output's scale changed, the window moved to another
-    // screen), or a compositor may have handed back a start size it had before.
+    // screen), or a compositor may have handed back a start size it had before. That resize waits
+    // for the events already queued: a compositor that tells the ratio late may have sent a size
+    // of its own with it (KWin maximising a new window by a rule), which is then no own size.
     void apply();
     // Whether the device pixel ratio has changed since the layout was last made.
     bool ratioChanged() const;
@@ -66,6 +68,11 @@ private:
     // ratio arrived after its first frame); that is no choice of the user's. A user's resize,
     // maximising or tiling gives a size of their own, and then the largest multiple that fits holds.
     bool atOwnSize() const;
+    // What the frame the window draws itself adds to its size, where the window system leaves it
+    // the frame (Wayland, a compositor that draws none); nothing elsewhere.
+    QSize ownFrame() const;
+    // Whether the window is at its own size but not the start size for the present ratio.
+    bool startSizeDue() const;
     // Follows the screen of the client's window, once it has one.
     void followScreen();
 
@@ -73,6 +80,8 @@ private:
     QSize designed;
     QList<Placement> placements;
     qreal laidOutRatio = 0; // the device pixel ratio the layout was last made for
+    qreal startRatio = 0;   // the device pixel ratio the last start size was made for
+    bool startSizeAsked = false;
     QList<QSize> ownSizes;  // every size the start rule gave the window, the present one last
     int above = 0;
     QPointer<QWindow> screenFollowed; // the window whose screen changes are followed
