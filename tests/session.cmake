@@ -32,13 +32,14 @@ add_test(NAME end_to_end_gestures
           $<TARGET_FILE:gesture_e2e_tests>)
 set_tests_properties(end_to_end_gestures PROPERTIES RESOURCE_LOCK xvfb ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
 
-# The real program under a Wayland compositor that composites, on a headless output, read back
+# The real program under a Wayland compositor that composites, on an output of its own, read back
 # from the compositor (tools/waylandsession): sway with whole scales on Qt 6.4, fractional ones
-# where Qt has the protocol (6.5 on), and GNOME Shell where it has fractional scales (mutter 48, with
-# gdctl). Each case: the compositor, the output's scale, the window, the m of its first picture by
-# the start rule (its own size) or the largest that fits (maximised), and optionally a scale the
-# output changes to during the drawing with the m that follows, or "full" and the m the picture
-# has once F11 shows the window full screen, before Escape brings it back at its own size.
+# where Qt has the protocol (6.5 on), GNOME Shell where it has fractional scales (mutter 48, with
+# gdctl), and KWin 6. Each case: the compositor, the output's scale, the window, the m of its first
+# picture by the start rule (its own size) or the largest that fits (maximised), and optionally a
+# scale the output changes to during the drawing with the m that follows, or "full" and the m the
+# picture has once F11 shows the window full screen, before Escape brings it back at its own size;
+# then optionally "starts" and how many times the program is started in the same session.
 add_executable(wayland_e2e_tests e2e/harness.cpp e2e/wayland_test.cpp)
 target_link_libraries(wayland_e2e_tests PRIVATE tarnvel_testsupport GTest::gtest xcb Qt6::Gui)
 set(waylandsession ${PROJECT_SOURCE_DIR}/tools/waylandsession)
@@ -51,6 +52,15 @@ if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
     list(APPEND wayland_cases "gnome 1.25 own 2" "gnome 1.25 maximised 3" "gnome 1.5 own 2 full 3" "gnome 1.5 maximised 3"
                               "gnome 2 own 2" "gnome 2 maximised 3" "gnome 1.5 own 2 then 2 2")
   endif()
+  # KWin 6, where kscreen-doctor sets its scale (Debian 13): with Plasma's decoration, and without
+  # one, so that the window draws its own frame. Each start at the window's own size is made
+  # several times, since the scale and the frame may reach the window after its first frame.
+  find_program(KSCREEN_DOCTOR kscreen-doctor)
+  find_program(KWIN_WAYLAND kwin_wayland)
+  if(KSCREEN_DOCTOR AND KWIN_WAYLAND)
+    list(APPEND wayland_cases "kwin 1.25 own 2 starts 3" "kwin 1.5 own 2 starts 3" "kwin 2 own 2 starts 3" "kwin 1.5 maximised 3"
+                              "kwin-undecorated 1.25 own 2 starts 3" "kwin-undecorated 1.5 own 2 starts 3")
+  endif()
 endif()
 foreach(case IN LISTS wayland_cases)
   separate_arguments(arguments UNIX_COMMAND "${case}")
@@ -59,8 +69,8 @@ foreach(case IN LISTS wayland_cases)
   string(REPLACE " " "_" name "end_to_end_wayland_${case}")
   add_test(NAME ${name} COMMAND ${waylandsession} ${compositor} ${scale} ${window} $<TARGET_FILE:wayland_e2e_tests> ${arguments})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT ${time_limit} COST 1000)
-  if(compositor STREQUAL gnome) # two Shells drawing in software at once starve each other's input
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK gnome-shell)
+  if(compositor MATCHES "^(gnome|kwin)") # two compositors drawing in software at once starve each other's input
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK software-compositor)
   endif()
 endforeach()
 

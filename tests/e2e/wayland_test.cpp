@@ -1,9 +1,11 @@
 // The real program as a client of a Wayland compositor that composites (run under
-// tools/waylandsession, sway or GNOME Shell), chosen with the keyboard as a user does, its picture
-// read back from the compositor's own output: every Spectrum pixel an exact m × m block of device pixels.
-// Usage: wayland_e2e_tests M [SCALE M | full M]: the m the picture is first shown with, and
-// optionally a scale the output changes to during the drawing and the m the picture then ends
-// with, or the m it has once F11 shows the window full screen, before Escape brings back the first.
+// tools/waylandsession: sway, GNOME Shell or KWin), chosen with the keyboard as a user does, its
+// picture read back from the compositor's own output: every Spectrum pixel an exact m × m block of
+// device pixels.
+// Usage: wayland_e2e_tests M [SCALE M | full M] [starts N]: the m the picture is first shown with,
+// and optionally a scale the output changes to during the drawing and the m the picture then ends
+// with, or the m it has once F11 shows the window full screen, before Escape brings back the first;
+// and how many times the program is started, one after another, each start checked alike.
 #include "e2e/harness.h"
 #include "support/tempdir.h"
 
@@ -15,7 +17,7 @@
 namespace e2e {
 namespace {
 
-int expectedM = 0, mAfter = 0, mFullScreen = 0;
+int expectedM = 0, mAfter = 0, mFullScreen = 0, starts = 1;
 std::string scaleWhileDrawn;
 const testsupport::Rgb Grey { 220, 220, 220 };
 const std::string session = TARNVEL_WAYLANDSESSION;
@@ -85,32 +87,38 @@ TEST(Wayland, ThePictureIsExactBlocksOfDevicePixelsAsTheCompositorShowsIt)
     const std::vector<std::uint8_t> screen = testsupport::patternedScreen(5);
     dir.write("a.scr", screen);
     const std::string shot = shots.path() + "/output.png";
-    Program program(dir.path(), {}, { { "QT_QPA_PLATFORM", "wayland" } });
+    for (int start = 1; start <= starts; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        // The window of the start before is gone first.
+        ASSERT_TRUE(waitUntil([&] { return !clientCorner(output(shot)); }, 60s)) << "a window is still shown";
+        Program program(dir.path(), {}, { { "QT_QPA_PLATFORM", "wayland" } });
 
-    // Once the window is shown, a click on its client area gives it the keyboard, and the keyboard
-    // chooses the file, whichever list has it first: End in the file list draws it; in the
-    // directory list it only moves, and Tab then End reach the file list. The window is taken
-    // where it stays: a compositor may move it once it has its start size.
-    std::optional<std::pair<int, int>> corner, before;
-    ASSERT_TRUE(waitUntil([&] {
-        before = std::exchange(corner, clientCorner(output(shot)));
-        return corner && corner == before;
-    }, 60s)) << "no window shown";
-    // The click lands clear of the window's edges, where the compositor takes the pointer for resizing.
-    run(session + " focus " + std::to_string(corner->first + 24) + " " + std::to_string(corner->second + 12));
-    run(session + " keys End Tab End");
-    if (!scaleWhileDrawn.empty())
-        run(session + " scale " + scaleWhileDrawn);
-    const std::vector<testsupport::Rgb> picture = testsupport::decodeScreen(screen);
-    const int m = scaleWhileDrawn.empty() ? expectedM : mAfter;
-    EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, m); }, 120s)) << "not exact " << m << " × " << m << " blocks";
-    if (mFullScreen) {
-        run(session + " keys F11");
-        EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, mFullScreen); }, 60s)) << "not exact full screen";
-        run(session + " keys Escape");
-        EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, m); }, 60s)) << "not back as it was";
+        // Once the window is shown, a click on its client area gives it the keyboard, and the
+        // keyboard chooses the file, whichever list has it first: End in the file list draws it;
+        // in the directory list it only moves, and Tab then End reach the file list. The window is
+        // taken where it stays: a compositor may move it once it has its start size.
+        std::optional<std::pair<int, int>> corner, before;
+        ASSERT_TRUE(waitUntil([&] {
+            before = std::exchange(corner, clientCorner(output(shot)));
+            return corner && corner == before;
+        }, 60s)) << "no window shown";
+        // The click lands clear of the window's edges, where the compositor takes the pointer for
+        // resizing.
+        run(session + " focus " + std::to_string(corner->first + 24) + " " + std::to_string(corner->second + 12));
+        run(session + " keys End Tab End");
+        if (!scaleWhileDrawn.empty())
+            run(session + " scale " + scaleWhileDrawn);
+        const std::vector<testsupport::Rgb> picture = testsupport::decodeScreen(screen);
+        const int m = scaleWhileDrawn.empty() ? expectedM : mAfter;
+        EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, m); }, 120s)) << "not exact " << m << " × " << m << " blocks";
+        if (mFullScreen) {
+            run(session + " keys F11");
+            EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, mFullScreen); }, 60s)) << "not exact full screen";
+            run(session + " keys Escape");
+            EXPECT_TRUE(waitUntil([&] { return showsExactly(output(shot), picture, m); }, 60s)) << "not back as it was";
+        }
+        EXPECT_FALSE(program.waitForExit(0s)) << "the program ended";
     }
-    EXPECT_FALSE(program.waitForExit(0s)) << "the program ended";
 }
 
 } // namespace
@@ -119,8 +127,12 @@ TEST(Wayland, ThePictureIsExactBlocksOfDevicePixelsAsTheCompositorShowsIt)
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    if (argc >= 4 && std::string(argv[argc - 2]) == "starts") {
+        e2e::starts = std::atoi(argv[argc - 1]);
+        argc -= 2;
+    }
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %s M [SCALE M | full M]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s M [SCALE M | full M] [starts N]\n", argv[0]);
         return 2;
     }
     e2e::expectedM = std::atoi(argv[1]);
