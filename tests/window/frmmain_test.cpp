@@ -132,8 +132,18 @@ TEST_F(MainWindow, AssistiveTechnologyHearsWhatEachControlIsAndWhatThePictureSho
     dir.write("b.scr", testsupport::patternedScreen(2));
     dir.write("c.bin", longer);
     Dir1()->setPath(q(dir.path()));
+    // The first description heard once the choice has changed it, whenever the file opens.
+    const QString before = accessible(pb())->text(QAccessible::Description);
     QString whileDrawn;
-    QTimer::singleShot(0, [&] { whileDrawn = accessible(pb())->text(QAccessible::Description); });
+    QTimer heard;
+    heard.setInterval(0);
+    QObject::connect(&heard, &QTimer::timeout, [&] {
+        if (accessible(pb())->text(QAccessible::Description) != before) {
+            whileDrawn = accessible(pb())->text(QAccessible::Description);
+            heard.stop();
+        }
+    });
+    heard.start();
     selectFile("a.scr");
     const QString shorter = "Screen 1 of 2 in this folder. Shorter than a screen: 6144 of its 6912 bytes; the rest is shown as white paper.";
     EXPECT_EQ(whileDrawn, "Being drawn: a.scr. " + shorter);
