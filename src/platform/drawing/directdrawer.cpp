@@ -149,7 +149,7 @@ bool DirectDrawer::whollyUncovered(const QRect &target, qreal ratio) const
 WindowPixelWriter *DirectDrawer::writerFor(QWindow *window)
 {
     if (window != writerWindow) {
-        batch->send(); // what the old writer still holds, while it is there
+        batch->send(); // before the old writer goes: what waits for the old window is dropped with it
         writerWindow = window;
         writer = WindowPixelWriter::forWindow(window);
     }
